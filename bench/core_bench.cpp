@@ -1,0 +1,145 @@
+// Time and heap allocations per call of the clock logic's hot paths: the tick
+// in each mode, a key release and a lap. The reference formats the same three
+// fields with snprintf, so figures can be read as ratios within one run.
+#include "clock_context.h"
+#include "key_commands.h"
+#include "lap_log.h"
+#include "readout.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+} // namespace
+
+void *operator new(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void *memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void *memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void *memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+namespace chrovant {
+namespace {
+
+// Accepts every write as the real windows would, without drawing.
+class NullClockView final : public ClockView {
+public:
+    void setText(Label, std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
+    [[nodiscard]] std::string button1Caption() const override { return "Stop"; }
+    void setButton1Caption(std::string_view) override {}
+    void setEnabled(Button, bool) override {}
+    [[nodiscard]] bool button3Enabled() const override { return false; }
+    void setButton2Visible(bool) override {}
+    void focus(Button) override {}
+    void setColour(Colour) override {}
+    void setCaption(std::string_view) override {}
+    void setTimer1Enabled(bool) override {}
+    void setTimer1Interval(int) override {}
+    void beep() override {}
+    [[nodiscard]] bool askOkCancel(std::string_view, std::string_view) override { return false; }
+    void closeMainWindow() override {}
+    void appendToLapList(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
+    void clearLapList() override {}
+    [[nodiscard]] std::string lapListText() const override { return "0 , 0 , 1 , 0\r\n"; }
+    [[nodiscard]] std::optional<std::string> runSaveDialog() override { return std::nullopt; }
+};
+
+// Moves on by one timer period at every reading, as a running count sees it.
+class SteppingClock final : public Clock {
+public:
+    [[nodiscard]] TDateTime Now() const override { return m_now += 10.0 / kMsPerDay; }
+
+private:
+    mutable TDateTime m_now = 46'000.5;
+};
+
+struct Bench {
+    explicit Bench(DisplayMode mode)
+    {
+        state.mode = mode;
+        state.startBase = mode == ModeTimer ? clock.Now() + 1.0 : 46'000.4; // a countdown that never ends
+    }
+    ClockState state;
+    NullClockView view;
+    SteppingClock clock;
+    ClockContext context{state, view, clock};
+};
+
+void reportAllocations(benchmark::State &state, long before)
+{
+    state.counters["allocs/call"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before),
+                                                       benchmark::Counter::kAvgIterations);
+}
+
+void BM_Tick(benchmark::State &state)
+{
+    Bench bench(static_cast<DisplayMode>(state.range(0)));
+    tick(bench.context); // first tick outside the count
+    const long before = g_allocations.load();
+    for (auto _ : state)
+        tick(bench.context);
+    reportAllocations(state, before);
+}
+BENCHMARK(BM_Tick)->Arg(ModeCountUp)->Arg(ModeTimer)->Arg(ModeWatch)->ArgName("mode");
+
+void BM_ReferenceSnprintfReadout(benchmark::State &state)
+{
+    SteppingClock clock;
+    char fields[3][8];
+    const long before = g_allocations.load();
+    for (auto _ : state) {
+        const DecodedTime time = DecodeTime(clock.Now() - 46'000.4);
+        std::snprintf(fields[0], sizeof fields[0], "%2u", unsigned{time.minute});
+        std::snprintf(fields[1], sizeof fields[1], "%2u", unsigned{time.second});
+        std::snprintf(fields[2], sizeof fields[2], "%02u", unsigned{time.millisecond} / 10);
+        benchmark::DoNotOptimize(fields);
+    }
+    reportAllocations(state, before);
+}
+BENCHMARK(BM_ReferenceSnprintfReadout);
+
+void BM_DispatchKey(benchmark::State &state)
+{
+    Bench bench(ModeTimer);
+    const auto key = static_cast<std::uint16_t>(state.range(0));
+    const long before = g_allocations.load();
+    for (auto _ : state)
+        dispatchKey(bench.context, key, false);
+    reportAllocations(state, before);
+}
+BENCHMARK(BM_DispatchKey)->Arg(13)->Arg(Key::Up)->ArgName("key");
+
+void BM_RecordLap(benchmark::State &state)
+{
+    Bench bench(ModeCountUp);
+    tick(bench.context);
+    const long before = g_allocations.load();
+    for (auto _ : state)
+        recordLap(bench.context);
+    reportAllocations(state, before);
+}
+BENCHMARK(BM_RecordLap);
+
+} // namespace
+} // namespace chrovant
+
+BENCHMARK_MAIN();

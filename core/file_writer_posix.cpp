@@ -1,0 +1,169 @@
+#include "exception.h"
+#include "file_writer.h"
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace chrovant {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMaxLinkHops = 40;
+
+// Follows a chain of symbolic links at the last component, also to a target
+// that does not exist yet, so the save replaces the file and keeps the link.
+fs::path resolveLinks(fs::path path)
+{
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error)))
+            return path;
+        const fs::path target = fs::read_symlink(path, error);
+        if (error)
+            return path;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return path;
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileDescriptor(FileDescriptor &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(FileDescriptor &&) = delete;
+
+    [[nodiscard]] int get() const { return m_fd; }
+    [[nodiscard]] bool valid() const { return m_fd >= 0; }
+    // Closing reports a deferred write error (NFS, quota), so it is checked.
+    [[nodiscard]] bool close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+bool writeAll(int fd, std::string_view bytes, WriteCall write)
+{
+    while (!bytes.empty()) {
+        const std::ptrdiff_t written = write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+[[noreturn]] void throwCannotCreate(const std::string &path)
+{
+    throw Exception(cannotCreateMessage(path));
+}
+
+[[noreturn]] void throwWriteError()
+{
+    throw Exception(std::string(kWriteErrorMessage));
+}
+
+void writeInPlace(const std::string &userPath, const fs::path &target, std::string_view bytes, WriteCall write)
+{
+    FileDescriptor file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    if (!file.valid())
+        throwCannotCreate(userPath);
+    if (!writeAll(file.get(), bytes, write) || !file.close())
+        throwWriteError();
+}
+
+// A short name in the target's folder, unique by process, time and attempt;
+// short so that a target with a long name still gets one.
+FileDescriptor createTemporaryBeside(const fs::path &target, fs::path &temporary)
+{
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = target.parent_path() /
+                    (".chrovant-" + std::to_string(::getpid()) + "-" + std::to_string(stamp % 1'000'000) + "-" +
+                     std::to_string(attempt) + ".tmp");
+        FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (file.valid() || errno != EEXIST)
+            return file;
+    }
+    return FileDescriptor(-1);
+}
+
+void syncFolder(const fs::path &folder)
+{
+    FileDescriptor directory(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.valid())
+        ::fsync(directory.get());
+}
+
+void replaceThroughTemporary(const std::string &userPath, const fs::path &target, const struct stat *existing,
+                             std::string_view bytes, WriteCall write)
+{
+    fs::path temporary;
+    FileDescriptor file = createTemporaryBeside(target, temporary);
+    if (!file.valid())
+        throwCannotCreate(userPath);
+
+    if (existing) {
+        // Ownership can only be kept where the process may give it away.
+        [[maybe_unused]] const int owned = ::fchown(file.get(), existing->st_uid, existing->st_gid);
+        ::fchmod(file.get(), existing->st_mode & 07777);
+    }
+    bool written = writeAll(file.get(), bytes, write) && ::fsync(file.get()) == 0;
+    written = file.close() && written;
+    if (!written) {
+        ::unlink(temporary.c_str());
+        throwWriteError();
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        throwCannotCreate(userPath);
+    }
+    syncFolder(target.parent_path());
+}
+
+} // namespace
+
+std::ptrdiff_t systemWrite(int fd, const char *data, std::size_t size)
+{
+    return ::write(fd, data, size);
+}
+
+void writeFileReplacing(const std::string &path, std::string_view bytes, WriteCall write)
+{
+    const fs::path target = resolveLinks(fs::path(path));
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) != 0) {
+        replaceThroughTemporary(path, target, nullptr, bytes, write);
+        return;
+    }
+    if (!S_ISREG(existing.st_mode)) {
+        writeInPlace(path, target, bytes, write);
+        return;
+    }
+    // A file the user may not write stays as it is, as it would if opened in place.
+    if (::access(target.c_str(), W_OK) != 0)
+        throwCannotCreate(path);
+    replaceThroughTemporary(path, target, &existing, bytes, write);
+}
+
+} // namespace chrovant

@@ -1,0 +1,77 @@
+#include "exception.h"
+#include "file_writer.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <io.h>
+#include <share.h>
+#include <sys/stat.h>
+#include <windows.h>
+
+namespace chrovant {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool writeAll(int fd, std::string_view bytes, WriteCall write)
+{
+    while (!bytes.empty()) {
+        const std::ptrdiff_t written = write(fd, bytes.data(), bytes.size());
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+int createTemporaryBeside(const fs::path &target, fs::path &temporary)
+{
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        temporary = target.parent_path() / (L".chrovant-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                                            std::to_wstring(GetTickCount() + attempt) + L".tmp");
+        int fd = -1;
+        _wsopen_s(&fd, temporary.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _SH_DENYRW,
+                  _S_IREAD | _S_IWRITE);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+} // namespace
+
+std::ptrdiff_t systemWrite(int fd, const char *data, std::size_t size)
+{
+    constexpr std::size_t kLargestWrite = 1u << 30;
+    return _write(fd, data, static_cast<unsigned>(size < kLargestWrite ? size : kLargestWrite));
+}
+
+void writeFileReplacing(const std::string &path, std::string_view bytes, WriteCall write)
+{
+    const fs::path target(std::u8string(path.begin(), path.end()));
+    fs::path temporary;
+    const int fd = createTemporaryBeside(target, temporary);
+    if (fd < 0)
+        throw Exception(cannotCreateMessage(path));
+
+    bool written = writeAll(fd, bytes, write) && _commit(fd) == 0;
+    written = _close(fd) == 0 && written;
+    if (!written) {
+        _wunlink(temporary.c_str());
+        throw Exception(std::string(kWriteErrorMessage));
+    }
+    // ReplaceFileW keeps the replaced file's attributes and security settings.
+    const bool replaced =
+        GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES
+            ? MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != 0
+            : ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                           nullptr) != 0;
+    if (!replaced) {
+        _wunlink(temporary.c_str());
+        throw Exception(cannotCreateMessage(path));
+    }
+}
+
+} // namespace chrovant

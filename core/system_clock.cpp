@@ -1,0 +1,38 @@
+#include "clock.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace chrovant {
+
+namespace {
+
+std::tm localCalendar(std::time_t seconds)
+{
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &seconds);
+#else
+    localtime_r(&seconds, &local);
+#endif
+    return local;
+}
+
+} // namespace
+
+TDateTime SystemClock::Now() const
+{
+    using namespace std::chrono;
+    const auto sinceEpoch = system_clock::now().time_since_epoch();
+    const auto wholeSeconds = duration_cast<seconds>(sinceEpoch);
+    const auto ms = duration_cast<milliseconds>(sinceEpoch - wholeSeconds).count();
+    const std::tm local = localCalendar(static_cast<std::time_t>(wholeSeconds.count()));
+
+    const sys_days date{year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday};
+    const sys_days epoch{year{1899} / December / 30};
+    const std::int64_t msOfDay =
+        (local.tm_hour * 3'600'000LL) + (local.tm_min * 60'000LL) + (local.tm_sec * 1'000LL) + ms;
+    return static_cast<double>((date - epoch).count()) + fromMilliseconds(msOfDay);
+}
+
+} // namespace chrovant

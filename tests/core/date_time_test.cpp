@@ -1,0 +1,72 @@
+#include "clock.h"
+#include "date_time.h"
+#include "digit_pair.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace chrovant {
+namespace {
+
+TDateTime seconds(double value)
+{
+    return value / 86'400.0;
+}
+
+struct DecodeCase {
+    const char *name;
+    TDateTime value;
+    DecodedTime expected;
+};
+
+class DecodeTimeTest : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodeTimeTest, splitsTimeWithinTheDay)
+{
+    EXPECT_EQ(DecodeTime(GetParam().value), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, DecodeTimeTest,
+    ::testing::Values(DecodeCase{"zero", 0.0, {0, 0, 0, 0}},
+                      DecodeCase{"roundsUpNotTruncates", seconds(1.9996), {0, 0, 2, 0}},
+                      DecodeCase{"halfMillisecondToEvenDown", seconds(0.0005), {0, 0, 0, 0}},
+                      DecodeCase{"minuteAndMilliseconds", seconds(65.432), {0, 1, 5, 432}},
+                      DecodeCase{"hours", seconds(3723.045), {1, 2, 3, 45}},
+                      DecodeCase{"wholeDaysDropped", 1.0 + seconds(3601), {1, 0, 1, 0}},
+                      DecodeCase{"timeOfDayOfADate", 46'000.0 + seconds(14 * 3600 + 5 * 60 + 9.007), {14, 5, 9, 7}},
+                      DecodeCase{"lastMillisecondOfDay", 1.0 - seconds(0.001), {23, 59, 59, 999}}),
+    [](const auto &info) { return info.param.name; });
+
+TEST(DigitPairTest, formsPadSingleDigitsOnly)
+{
+    EXPECT_EQ(DigitPair::blankPadded(0).text(), " 0");
+    EXPECT_EQ(DigitPair::blankPadded(9).text(), " 9");
+    EXPECT_EQ(DigitPair::blankPadded(60).text(), "60");
+    EXPECT_EQ(DigitPair::zeroPadded(7).text(), "07");
+    EXPECT_EQ(DigitPair::zeroPadded(99).text(), "99");
+    EXPECT_EQ(DigitPair::singleDigit(2).text(), "2");
+}
+
+// Now counts days from 30 December 1899 in local time.
+TEST(SystemClockTest, nowIsLocalDaysSince1899)
+{
+    const char *savedZone = std::getenv("TZ");
+    const std::string restore = savedZone ? savedZone : "";
+    for (const auto &[zone, offsetHours] : {std::pair{"UTC0", 0}, std::pair{"JST-9", 9}}) {
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+        const double expected = 25'569.0 + (static_cast<double>(std::time(nullptr)) + offsetHours * 3600) / 86'400.0;
+        EXPECT_NEAR(SystemClock().Now(), expected, seconds(2)) << zone;
+    }
+    if (savedZone)
+        ::setenv("TZ", restore.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
+}
+
+} // namespace
+} // namespace chrovant
