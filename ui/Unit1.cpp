@@ -1,0 +1,276 @@
+#include "Unit1.h"
+
+#include "Unit2.h"
+#include "Unit3.h"
+#include "key_commands.h"
+#include "readout.h"
+#include "run_control.h"
+#include "platform/button_keys.h"
+#include "platform/description_properties.h"
+#include "platform/message_box.h"
+#include "ui_TForm1.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenu>
+
+using namespace chrovant;
+
+TForm1 *Form1 = nullptr;
+ClockState clockState;
+
+namespace {
+
+const SystemClock systemClock;
+const Clock *clockSource = &systemClock;
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor colourValue(Colour colour)
+{
+    switch (colour) {
+    case Colour::clRed:
+        return Qt::red;
+    case Colour::clBlue:
+        return Qt::blue;
+    case Colour::clBtnText:
+        break;
+    }
+    return QApplication::palette().color(QPalette::ButtonText);
+}
+
+} // namespace
+
+void setClock(const Clock &clock)
+{
+    clockSource = &clock;
+}
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), PopupMenu1(new QMenu(this))
+{
+    ui->setupUi(this);
+    platform::applyDescriptionProperties(this);
+    for (QLabel *digits : {ui->Label1, ui->Label2, ui->Label5})
+        platform::useHalfWidthDigits(digits);
+    paintBackground(m_colour);
+
+    Timer1.setTimerType(Qt::PreciseTimer);
+    Timer1.setInterval(10);
+    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    PopupMenu1->addAction(ui->N1);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &position) { PopupMenu1->popup(mapToGlobal(position)); });
+    connect(ui->N1, &QAction::triggered, this, &TForm1::N1Click);
+
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    auto *keys = new platform::ButtonKeys({ui->Button1, ui->Button2, ui->Button3}, {ui->Button1, ui->Button2}, this);
+    connect(keys, &platform::ButtonKeys::keyReleased, this, &TForm1::Button1KeyUp);
+}
+
+TForm1::~TForm1() = default;
+
+ClockContext TForm1::context()
+{
+    return ClockContext{clockState, *this, *clockSource};
+}
+
+void TForm1::Timer1Timer()
+{
+    tick(context());
+}
+
+void TForm1::Button1Click()
+{
+    button1Click(context());
+}
+
+void TForm1::Button1KeyUp(std::uint16_t key, bool ctrl)
+{
+    dispatchKey(context(), key, ctrl);
+}
+
+void TForm1::FormShow()
+{
+    formShow(context());
+}
+
+void TForm1::Button2Click()
+{
+    Form2->show();
+    Form2->raise();
+    Form2->activateWindow();
+    // Keys act only on the main window's buttons, so Start takes the focus
+    // back, unless a finished countdown has disabled it.
+    focus(Button::Button1);
+}
+
+void TForm1::N1Click()
+{
+    Form3->show();
+    Form3->raise();
+    Form3->activateWindow();
+}
+
+void TForm1::Button3Click()
+{
+    resetCount(context());
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Qt also reports a show when a minimised window is restored; the laps
+    // are cleared only at the first one.
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // Closing the main window ends the program, also while the lap or usage
+    // window is open.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+QPushButton *TForm1::button(Button button) const
+{
+    return button == Button::Button1 ? ui->Button1 : ui->Button3;
+}
+
+QLabel *TForm1::label(Label label) const
+{
+    switch (label) {
+    case Label::Label1:
+        return ui->Label1;
+    case Label::Label2:
+        return ui->Label2;
+    case Label::Label5:
+        return ui->Label5;
+    case Label::Label6:
+        break;
+    }
+    return ui->Label6;
+}
+
+void TForm1::setText(Label which, std::string_view text)
+{
+    std::string &shown = m_labelTexts[static_cast<std::size_t>(which)];
+    if (shown == text)
+        return;
+    shown.assign(text);
+    label(which)->setText(fromUtf8(text));
+}
+
+std::string TForm1::button1Caption() const
+{
+    return ui->Button1->text().toStdString();
+}
+
+void TForm1::setButton1Caption(std::string_view caption)
+{
+    ui->Button1->setText(fromUtf8(caption));
+}
+
+void TForm1::setEnabled(Button which, bool enabled)
+{
+    button(which)->setEnabled(enabled);
+}
+
+bool TForm1::button3Enabled() const
+{
+    return ui->Button3->isEnabled();
+}
+
+void TForm1::setButton2Visible(bool visible)
+{
+    ui->Button2->setVisible(visible);
+}
+
+void TForm1::focus(Button which)
+{
+    QPushButton *target = button(which);
+    if (!target->isEnabled() || !target->isVisibleTo(this))
+        return;
+    activateWindow();
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::setColour(Colour colour)
+{
+    if (colour == m_colour)
+        return;
+    m_colour = colour;
+    paintBackground(colour);
+}
+
+// The digit labels are transparent, so the colour shows behind them too.
+void TForm1::paintBackground(Colour colour)
+{
+    QPalette background = palette();
+    background.setColor(QPalette::Window, colourValue(colour));
+    setPalette(background);
+}
+
+void TForm1::setCaption(std::string_view caption)
+{
+    setWindowTitle(fromUtf8(caption));
+}
+
+void TForm1::setTimer1Enabled(bool enabled)
+{
+    if (enabled == Timer1.isActive())
+        return;
+    if (enabled)
+        Timer1.start();
+    else
+        Timer1.stop();
+}
+
+void TForm1::setTimer1Interval(int milliseconds)
+{
+    Timer1.setInterval(milliseconds);
+}
+
+void TForm1::beep()
+{
+    m_warningBeep.play();
+}
+
+bool TForm1::askOkCancel(std::string_view text, std::string_view caption)
+{
+    return platform::askOkCancel(this, fromUtf8(text), fromUtf8(caption));
+}
+
+void TForm1::closeMainWindow()
+{
+    close();
+}
+
+void TForm1::appendToLapList(std::string_view text)
+{
+    Form2->appendToLapList(fromUtf8(text));
+}
+
+void TForm1::clearLapList()
+{
+    Form2->clearLapList();
+}
+
+std::string TForm1::lapListText() const
+{
+    return Form2->lapListText().toStdString();
+}
+
+std::optional<std::string> TForm1::runSaveDialog()
+{
+    return Form2->runSaveDialog();
+}

@@ -1,0 +1,86 @@
+// The main window, TForm1: the readout, the three buttons, the timer and the
+// context menu. Its handlers pass every event to the clock logic, which
+// reaches back through this window's ClockView.
+#pragma once
+
+#include "clock_context.h"
+#include "platform/warning_beep.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <string>
+
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace Ui {
+class TForm1;
+}
+
+class TForm1 final : public QWidget, public chrovant::ClockView {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TForm1)
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The clock logic's view of this program: this window, its state, its clock.
+    [[nodiscard]] chrovant::ClockContext context();
+
+    void Timer1Timer();
+    void Button1Click();
+    void Button1KeyUp(std::uint16_t key, bool ctrl);
+    void FormShow();
+    void Button2Click();
+    void N1Click();
+    void Button3Click();
+
+    void setText(chrovant::Label label, std::string_view text) override;
+    [[nodiscard]] std::string button1Caption() const override;
+    void setButton1Caption(std::string_view caption) override;
+    void setEnabled(chrovant::Button button, bool enabled) override;
+    [[nodiscard]] bool button3Enabled() const override;
+    void setButton2Visible(bool visible) override;
+    void focus(chrovant::Button button) override;
+    void setColour(chrovant::Colour colour) override;
+    void setCaption(std::string_view caption) override;
+    void setTimer1Enabled(bool enabled) override;
+    void setTimer1Interval(int milliseconds) override;
+    void beep() override;
+    [[nodiscard]] bool askOkCancel(std::string_view text, std::string_view caption) override;
+    void closeMainWindow() override;
+    void appendToLapList(std::string_view text) override;
+    void clearLapList() override;
+    [[nodiscard]] std::string lapListText() const override;
+    [[nodiscard]] std::optional<std::string> runSaveDialog() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    [[nodiscard]] QPushButton *button(chrovant::Button button) const;
+    [[nodiscard]] QLabel *label(chrovant::Label label) const;
+    void paintBackground(chrovant::Colour colour);
+
+    std::unique_ptr<Ui::TForm1> ui;
+    QTimer Timer1;
+    QMenu *PopupMenu1;
+    chrovant::platform::WarningBeep m_warningBeep;
+    // What each label shows, so an unchanged write costs no conversion or repaint.
+    std::array<std::string, 4> m_labelTexts;
+    chrovant::Colour m_colour = chrovant::Colour::clBtnText;
+    bool m_shown = false;
+};
+
+// The one main window and the clock state its handlers work on.
+extern TForm1 *Form1;
+extern chrovant::ClockState clockState;
+
+// The clock the handlers read; tests put a settable one in its place.
+void setClock(const chrovant::Clock &clock);

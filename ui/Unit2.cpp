@@ -1,0 +1,86 @@
+#include "Unit2.h"
+
+#include "Unit1.h"
+#include "lap_log.h"
+#include "platform/description_properties.h"
+#include "ui_TForm2.h"
+
+#include <QFileDialog>
+#include <QTextCursor>
+
+TForm2 *Form2 = nullptr;
+
+namespace {
+
+const QString kCsvFilter = QStringLiteral("テキストファイル(CSV) (*.csv)");
+const QString kTxtFilter = QStringLiteral("テキストファイル(TXT) (*.txt)");
+
+} // namespace
+
+TForm2::TForm2(QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm2>()), SaveDialog1(new QFileDialog(this))
+{
+    ui->setupUi(this);
+    chrovant::platform::applyDescriptionProperties(this);
+
+    SaveDialog1->setWindowTitle(QStringLiteral("ラップタイムの保存"));
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1->setFileMode(QFileDialog::AnyFile);
+    SaveDialog1->setNameFilters({kCsvFilter, kTxtFilter});
+    SaveDialog1->setOption(QFileDialog::HideNameFilterDetails);
+    SaveDialog1->setSizeGripEnabled(true);
+    chooseDefaultSuffix(kCsvFilter);
+    connect(SaveDialog1, &QFileDialog::filterSelected, this, &TForm2::chooseDefaultSuffix);
+
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::Button1Click()
+{
+    close();
+}
+
+void TForm2::Button2Click()
+{
+    chrovant::saveLaps(Form1->context());
+}
+
+// A name typed without an extension takes the chosen type's.
+void TForm2::chooseDefaultSuffix(const QString &nameFilter)
+{
+    SaveDialog1->setDefaultSuffix(nameFilter == kTxtFilter ? QStringLiteral("txt") : QStringLiteral("csv"));
+}
+
+void TForm2::appendToLapList(const QString &text)
+{
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QTextCursor end(ui->Memo1->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(lines);
+}
+
+void TForm2::clearLapList()
+{
+    ui->Memo1->clear();
+}
+
+QString TForm2::lapListText() const
+{
+    QString text = ui->Memo1->toPlainText();
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text;
+}
+
+std::optional<std::string> TForm2::runSaveDialog()
+{
+    if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = SaveDialog1->selectedFiles().constFirst();
+    // The next save proposes this name in the same folder.
+    SaveDialog1->selectFile(path);
+    return path.toStdString();
+}

@@ -1,0 +1,42 @@
+// The lap window, TForm2: the editable lap list and its save dialog.
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QFileDialog;
+
+namespace Ui {
+class TForm2;
+}
+
+class TForm2 final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TForm2)
+
+public:
+    explicit TForm2(QWidget *parent = nullptr);
+    ~TForm2() override;
+
+    void Button1Click();
+    void Button2Click();
+
+    // The lap list, lines separated by CR LF.
+    void appendToLapList(const QString &text);
+    void clearLapList();
+    [[nodiscard]] QString lapListText() const;
+    // The confirmed file's full path (UTF-8), or nothing on cancel.
+    [[nodiscard]] std::optional<std::string> runSaveDialog();
+
+private:
+    void chooseDefaultSuffix(const QString &nameFilter);
+
+    std::unique_ptr<Ui::TForm2> ui;
+    // Lives as long as the window, so a save starts from the last name and type.
+    QFileDialog *SaveDialog1;
+};
+
+extern TForm2 *Form2;

@@ -1,0 +1,14 @@
+#include "Unit3.h"
+
+#include "platform/description_properties.h"
+#include "ui_TForm3.h"
+
+TForm3 *Form3 = nullptr;
+
+TForm3::TForm3(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm3>())
+{
+    ui->setupUi(this);
+    chrovant::platform::applyDescriptionProperties(this);
+}
+
+TForm3::~TForm3() = default;

@@ -1,0 +1,11 @@
+// Creating and destroying the program's three windows: the main window
+// first, so its size and state are settled before the others exist.
+#pragma once
+
+namespace chrovant {
+
+// Creates Form1, Form2 and Form3, all hidden.
+void createForms();
+void destroyForms();
+
+} // namespace chrovant

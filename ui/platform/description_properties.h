@@ -1,0 +1,23 @@
+// What the window descriptions say beyond Qt's own properties, carried as
+// dynamic properties: "fontHeight" (negative: the character height in
+// pixels), "fontColor" (a colour name) and "designPosition" (where the window
+// first opens).
+#pragma once
+
+class QLabel;
+class QWidget;
+
+namespace chrovant::platform {
+
+// Stands IPA Gothic in for the designed faces where they are missing; the
+// IPA faces were drawn to the same metrics.
+void installFontSubstitutes();
+
+// Applies the properties to the window and every control in it; labels then
+// take the size of their text.
+void applyDescriptionProperties(QWidget *window);
+
+// Gives a readout label digits half an em wide, as in the designed face.
+void useHalfWidthDigits(QLabel *label);
+
+} // namespace chrovant::platform
