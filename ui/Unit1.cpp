@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QTimer>
 
 using namespace chrovant;
 
@@ -49,7 +50,8 @@ void setClock(const Clock &clock)
     clockSource = &clock;
 }
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), PopupMenu1(new QMenu(this))
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), Timer1(new QTimer(this)), PopupMenu1(new QMenu(this))
 {
     ui->setupUi(this);
     platform::applyDescriptionProperties(this);
@@ -57,9 +59,11 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
         platform::useHalfWidthDigits(digits);
     paintBackground(m_colour);
 
-    Timer1.setTimerType(Qt::PreciseTimer);
-    Timer1.setInterval(10);
-    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(10);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
 
     PopupMenu1->addAction(ui->N1);
     connect(this, &QWidget::customContextMenuRequested, this,
@@ -227,17 +231,17 @@ void TForm1::setCaption(std::string_view caption)
 
 void TForm1::setTimer1Enabled(bool enabled)
 {
-    if (enabled == Timer1.isActive())
+    if (enabled == Timer1->isActive())
         return;
     if (enabled)
-        Timer1.start();
+        Timer1->start();
     else
-        Timer1.stop();
+        Timer1->stop();
 }
 
 void TForm1::setTimer1Interval(int milliseconds)
 {
-    Timer1.setInterval(milliseconds);
+    Timer1->setInterval(milliseconds);
 }
 
 void TForm1::beep()

@@ -6,7 +6,6 @@
 #include "clock_context.h"
 #include "platform/warning_beep.h"
 
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -16,6 +15,7 @@
 class QLabel;
 class QMenu;
 class QPushButton;
+class QTimer;
 
 namespace Ui {
 class TForm1;
@@ -69,7 +69,7 @@ private:
     void paintBackground(chrovant::Colour colour);
 
     std::unique_ptr<Ui::TForm1> ui;
-    QTimer Timer1;
+    QTimer *Timer1;
     QMenu *PopupMenu1;
     chrovant::platform::WarningBeep m_warningBeep;
     // What each label shows, so an unchanged write costs no conversion or repaint.

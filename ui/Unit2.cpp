@@ -12,8 +12,8 @@ TForm2 *Form2 = nullptr;
 
 namespace {
 
-const QString kCsvFilter = QStringLiteral("テキストファイル(CSV) (*.csv)");
-const QString kTxtFilter = QStringLiteral("テキストファイル(TXT) (*.txt)");
+const QString kCsvType = QStringLiteral("テキストファイル(CSV)");
+const QString kTxtType = QStringLiteral("テキストファイル(TXT)");
 
 } // namespace
 
@@ -26,10 +26,10 @@ TForm2::TForm2(QWidget *parent)
     SaveDialog1->setWindowTitle(QStringLiteral("ラップタイムの保存"));
     SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog1->setFileMode(QFileDialog::AnyFile);
-    SaveDialog1->setNameFilters({kCsvFilter, kTxtFilter});
+    SaveDialog1->setNameFilters({kCsvType + QStringLiteral(" (*.csv)"), kTxtType + QStringLiteral(" (*.txt)")});
     SaveDialog1->setOption(QFileDialog::HideNameFilterDetails);
     SaveDialog1->setSizeGripEnabled(true);
-    chooseDefaultSuffix(kCsvFilter);
+    chooseDefaultSuffix(kCsvType);
     connect(SaveDialog1, &QFileDialog::filterSelected, this, &TForm2::chooseDefaultSuffix);
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
@@ -48,10 +48,11 @@ void TForm2::Button2Click()
     chrovant::saveLaps(Form1->context());
 }
 
-// A name typed without an extension takes the chosen type's.
+// A name typed without an extension takes the chosen type's. The dialog
+// names the type with or without its pattern.
 void TForm2::chooseDefaultSuffix(const QString &nameFilter)
 {
-    SaveDialog1->setDefaultSuffix(nameFilter == kTxtFilter ? QStringLiteral("txt") : QStringLiteral("csv"));
+    SaveDialog1->setDefaultSuffix(nameFilter.startsWith(kTxtType) ? QStringLiteral("txt") : QStringLiteral("csv"));
 }
 
 void TForm2::appendToLapList(const QString &text)

@@ -1,0 +1,79 @@
+#include "windows_fixture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputMethodEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace chrovant::testing {
+namespace {
+
+class LapWindowTest : public WindowsFixture {
+protected:
+    // Clicks 保存 and answers the dialog with a file type and a typed name.
+    void saveAs(int fileType, const QString &typedName)
+    {
+        whenModalOpens<QFileDialog>([this, fileType, typedName](QFileDialog *dialog) {
+            EXPECT_EQ(dialog->windowTitle(), "ラップタイムの保存");
+            dialog->setDirectory(folder.path());
+            auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            while (types->currentIndex() < fileType)
+                QTest::keyClick(types, Qt::Key_Down);
+            typeFileName(dialog, typedName);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        QTest::mouseClick(Form2->findChild<QPushButton *>("Button2"), Qt::LeftButton);
+    }
+
+    [[nodiscard]] QByteArray savedBytes(const QString &name) const
+    {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(LapWindowTest, savesTheUsersEditsInCodePage932)
+{
+    type(Qt::Key_L);
+    mainButton("Button2")->click();
+    QPlainTextEdit *memo = lapMemo();
+    memo->moveCursor(QTextCursor::End);
+    QInputMethodEvent composed; // Japanese arrives committed by the input method
+    composed.setCommitString(QStringLiteral("計測"));
+    QApplication::sendEvent(memo, &composed);
+    QTest::keyClick(memo, Qt::Key_1);
+    saveAs(0, QStringLiteral("laps"));
+    EXPECT_EQ(savedBytes("laps.csv"), QByteArray("0 , 0 , 0 , 0\r\n\x8C\x76\x91\xAA" "1"));
+}
+
+TEST_F(LapWindowTest, nameWithoutExtensionTakesTheChosenTypeAndIsProposedNextTime)
+{
+    type(Qt::Key_L);
+    saveAs(1, QStringLiteral("first"));
+    EXPECT_EQ(savedBytes("first.txt"), QByteArray("0 , 0 , 0 , 0\r\n"));
+
+    whenModalOpens<QFileDialog>([this](QFileDialog *dialog) {
+        EXPECT_EQ(dialog->selectedNameFilter(), "テキストファイル(TXT)");
+        EXPECT_EQ(dialog->selectedFiles().value(0), folder.filePath("first.txt"));
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    QTest::mouseClick(Form2->findChild<QPushButton *>("Button2"), Qt::LeftButton);
+}
+
+TEST_F(LapWindowTest, cancelledSaveWritesNothing)
+{
+    type(Qt::Key_L);
+    whenModalOpens<QFileDialog>([](QFileDialog *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+    QTest::mouseClick(Form2->findChild<QPushButton *>("Button2"), Qt::LeftButton);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+} // namespace
+} // namespace chrovant::testing

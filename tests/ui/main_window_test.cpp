@@ -1,0 +1,89 @@
+#include "windows_fixture.h"
+
+#include "Unit3.h"
+
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace chrovant::testing {
+namespace {
+
+class MainWindowTest : public WindowsFixture {};
+
+TEST_F(MainWindowTest, firstShowEmptiesTheLapListButARestoreDoesNot)
+{
+    EXPECT_EQ(lapMemo()->toPlainText(), "");
+    type(Qt::Key_L);
+    Form1->showMinimized();
+    Form1->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(lapMemo()->toPlainText(), "0 , 0 , 0 , 0\n");
+}
+
+TEST_F(MainWindowTest, rightClickOnADigitOpensTheUsageMenu)
+{
+    QLabel *digits = mainLabel("Label2");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), digits->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(digits, &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().first()->text(), "使い方の表示");
+
+    menu->actions().first()->trigger();
+    menu->close();
+    EXPECT_TRUE(Form3->isVisible());
+    EXPECT_EQ(Form3->findChild<QTabWidget *>("PageControl1")->currentWidget()->objectName(), "TabSheet4");
+}
+
+TEST_F(MainWindowTest, lapButtonShowsTheLapWindowAndKeepsKeysOnStart)
+{
+    type(Qt::Key_L); // recorded while the lap window is hidden
+    mainButton("Button2")->click();
+    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_EQ(lapMemo()->toPlainText(), "0 , 0 , 0 , 0\n");
+    EXPECT_EQ(focused(), mainButton("Button1"));
+    type(Qt::Key_L);
+    EXPECT_EQ(lapMemo()->toPlainText(), "0 , 0 , 0 , 0\n0 , 0 , 0 , 0\n");
+}
+
+TEST_F(MainWindowTest, closingTheLapWindowKeepsItsText)
+{
+    type(Qt::Key_L);
+    mainButton("Button2")->click();
+    lapMemo()->appendPlainText(QStringLiteral("メモ"));
+    Form2->findChild<QPushButton *>("Button1")->click(); // 閉じる
+    EXPECT_FALSE(Form2->isVisible());
+    mainButton("Button2")->click();
+    EXPECT_EQ(lapMemo()->toPlainText(), "0 , 0 , 0 , 0\n\nメモ");
+}
+
+TEST_F(MainWindowTest, closingTheMainWindowEndsTheProgramWithOthersOpen)
+{
+    mainButton("Button2")->setVisible(true);
+    mainButton("Button2")->click();
+    Form1->findChild<QAction *>("N1")->trigger();
+    QTimer::singleShot(0, [] { Form1->close(); });
+    QTimer::singleShot(5'000, [] { QApplication::exit(1); }); // the loop never ended
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST_F(MainWindowTest, timerKeepsRunningWhenTheIntervalChanges)
+{
+    type(Qt::Key_Return);
+    type(Qt::Key_1);
+    auto *timer = Form1->findChild<QTimer *>();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 100);
+    EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+}
+
+} // namespace
+} // namespace chrovant::testing
