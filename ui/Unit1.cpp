@@ -7,6 +7,7 @@
 #include "run_control.h"
 #include "platform/button_keys.h"
 #include "platform/description_properties.h"
+#include "platform/guarded.h"
 #include "platform/message_box.h"
 #include "ui_TForm1.h"
 
@@ -62,19 +63,19 @@ TForm1::TForm1(QWidget *parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(10);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, platform::guarded(this, &TForm1::Timer1Timer));
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
 
     PopupMenu1->addAction(ui->N1);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &position) { PopupMenu1->popup(mapToGlobal(position)); });
-    connect(ui->N1, &QAction::triggered, this, &TForm1::N1Click);
+    connect(ui->N1, &QAction::triggered, this, platform::guarded(this, &TForm1::N1Click));
 
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(ui->Button1, &QPushButton::clicked, this, platform::guarded(this, &TForm1::Button1Click));
+    connect(ui->Button2, &QPushButton::clicked, this, platform::guarded(this, &TForm1::Button2Click));
+    connect(ui->Button3, &QPushButton::clicked, this, platform::guarded(this, &TForm1::Button3Click));
     auto *keys = new platform::ButtonKeys({ui->Button1, ui->Button2, ui->Button3}, {ui->Button1, ui->Button2}, this);
-    connect(keys, &platform::ButtonKeys::keyReleased, this, &TForm1::Button1KeyUp);
+    connect(keys, &platform::ButtonKeys::keyReleased, this, platform::guarded(this, &TForm1::Button1KeyUp));
 }
 
 TForm1::~TForm1() = default;

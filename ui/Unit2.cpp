@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "lap_log.h"
 #include "platform/description_properties.h"
+#include "platform/guarded.h"
 #include "ui_TForm2.h"
 
 #include <QFileDialog>
@@ -32,8 +33,8 @@ TForm2::TForm2(QWidget *parent)
     chooseDefaultSuffix(kCsvType);
     connect(SaveDialog1, &QFileDialog::filterSelected, this, &TForm2::chooseDefaultSuffix);
 
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(ui->Button1, &QPushButton::clicked, this, chrovant::platform::guarded(this, &TForm2::Button1Click));
+    connect(ui->Button2, &QPushButton::clicked, this, chrovant::platform::guarded(this, &TForm2::Button2Click));
 }
 
 TForm2::~TForm2() = default;

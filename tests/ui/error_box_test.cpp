@@ -1,5 +1,6 @@
 #include "windows_fixture.h"
 
+#include "exception.h"
 #include "platform/application.h"
 
 #include <QFile>
@@ -44,6 +45,21 @@ TEST(ErrorBoxTest, appendsAFullStopAfterLettersDigitsAndJapanese)
         EXPECT_EQ(shown->title, "Chrovant");
         EXPECT_EQ(shown->icon, QMessageBox::Critical);
     }
+}
+
+class ThrowingObject final : public QObject {
+public:
+    bool event(QEvent *) override { throw Exception("Broken handler"); }
+};
+
+// Errors escaping an event outside the wrapped handlers reach the same box.
+TEST(ErrorBoxTest, errorEscapingAnyEventIsCaughtAtDispatch)
+{
+    ThrowingObject receiver;
+    const auto shown = captureErrorBox();
+    QEvent event(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &event));
+    EXPECT_EQ(shown->text, "Broken handler.");
 }
 
 class ErrorInHandlerTest : public WindowsFixture {};

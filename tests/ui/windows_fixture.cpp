@@ -72,10 +72,10 @@ void WindowsFixture::tickAfterMs(double milliseconds)
 
 void typeFileName(QFileDialog *dialog, const QString &name)
 {
-    // The dialog leaves a focused name field alone on selectFile().
-    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    field->clear();
-    QTest::keyClicks(field, name);
+    // The dialog leaves a focused name field alone on selectFile(); the name
+    // goes in at once, as pasted, since typing it opens completion popups
+    // that race with accepting.
+    dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
 }
 
 void whenModalOpensImpl(const std::function<bool()> &ready, const std::function<void()> &answer)
@@ -83,7 +83,7 @@ void whenModalOpensImpl(const std::function<bool()> &ready, const std::function<
     auto *poll = new QTimer;
     auto tries = std::make_shared<int>(0);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, ready, answer, tries] {
-        if (!ready() && ++*tries < 500)
+        if (!ready() && ++*tries < 3'000) // 30 s, for slow sanitizer runs
             return;
         poll->deleteLater();
         poll->stop();

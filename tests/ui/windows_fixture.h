@@ -45,7 +45,7 @@ protected:
     SettableClock clock;
 };
 
-// Types a name into an open file dialog, as the user does.
+// Enters a name into an open file dialog's name field, as the user does.
 void typeFileName(QFileDialog *dialog, const QString &name);
 
 void whenModalOpensImpl(const std::function<bool()> &ready, const std::function<void()> &answer);

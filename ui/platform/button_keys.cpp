@@ -32,6 +32,10 @@ ButtonKeys::ButtonKeys(std::vector<QPushButton *> tabOrder, std::vector<QPushBut
 
 bool ButtonKeys::eventFilter(QObject *watched, QEvent *event)
 {
+    // Only key events are read: the filter also sees the buttons' last events
+    // while they are destroyed, when they are buttons no more.
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
     auto *button = static_cast<QPushButton *>(watched);
     if (event->type() == QEvent::KeyPress) {
         const auto *press = static_cast<QKeyEvent *>(event);
@@ -48,12 +52,10 @@ bool ButtonKeys::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (event->type() == QEvent::KeyRelease) {
-        const auto *release = static_cast<QKeyEvent *>(event);
-        // A held key sends repeated releases; only the last one counts.
-        if (!release->isAutoRepeat() && std::ranges::find(m_listeners, button) != m_listeners.end())
-            emit keyReleased(virtualKeyCode(*release), release->modifiers().testFlag(Qt::ControlModifier));
-    }
+    const auto *release = static_cast<QKeyEvent *>(event);
+    // A held key sends repeated releases; only the last one counts.
+    if (!release->isAutoRepeat() && std::ranges::find(m_listeners, button) != m_listeners.end())
+        emit keyReleased(virtualKeyCode(*release), release->modifiers().testFlag(Qt::ControlModifier));
     return false;
 }
 
