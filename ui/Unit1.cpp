@@ -107,12 +107,19 @@ void TForm1::FormShow()
 
 void TForm1::Button2Click()
 {
+    // Keys act only on the main window's buttons, so Start keeps the focus
+    // while the laps are shown, unless a finished countdown has disabled it.
+    // Shown without activation, the lap window cannot take the focus back
+    // when the window system maps it later.
+    QPushButton *start = ui->Button1;
+    const bool startKeepsFocus = start->isEnabled() && start->isVisibleTo(this);
+    Form2->setAttribute(Qt::WA_ShowWithoutActivating, startKeepsFocus);
     Form2->show();
     Form2->raise();
-    Form2->activateWindow();
-    // Keys act only on the main window's buttons, so Start takes the focus
-    // back, unless a finished countdown has disabled it.
-    focus(Button::Button1);
+    if (startKeepsFocus)
+        focus(Button::Button1);
+    else
+        Form2->activateWindow();
 }
 
 void TForm1::N1Click()
