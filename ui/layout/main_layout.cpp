@@ -1,0 +1,74 @@
+#include "main_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace chrovant {
+
+namespace {
+
+WindowSize constrained(WindowSize size)
+{
+    return {std::clamp(size.width, kMinWidth, kMaxWidth), std::max(size.height, kMinHeight)};
+}
+
+// Width from height, then height from width, each through the constraints,
+// until neither changes the size: the fixed point the window settles at.
+WindowSize settledNormalSize(WindowSize size)
+{
+    size = constrained(size);
+    for (;;) {
+        const WindowSize widthFromHeight = constrained({size.height * 7 / 3, size.height});
+        if (widthFromHeight != size) {
+            size = widthFromHeight;
+            continue;
+        }
+        const WindowSize heightFromWidth = constrained({size.width, size.width * 3 / 7});
+        if (heightFromWidth == size)
+            return size;
+        size = heightFromWidth;
+    }
+}
+
+Placement place(double scale, int offset)
+{
+    const int buttonsTop = truncatedProduct(216, scale) + offset;
+    return Placement{
+        truncatedProduct(490, scale), offset + 16, truncatedProduct(250, scale), offset + 16,
+        truncatedProduct(450, scale), offset,      truncatedProduct(210, scale), offset,
+        10,                           offset + 16, truncatedProduct(-200, scale),
+        buttonsTop,                   buttonsTop,  buttonsTop,
+        truncatedProduct(240, scale) + offset,
+    };
+}
+
+} // namespace
+
+int truncatedProduct(int k, double scale)
+{
+    const double rounded = k * scale;
+    // The product's rounding error, exactly: fma rounds only once.
+    const double error = std::fma(static_cast<double>(k), scale, -rounded);
+    const double whole = std::trunc(rounded);
+    if (rounded == whole) {
+        if (error < 0 && rounded > 0)
+            return static_cast<int>(whole) - 1;
+        if (error > 0 && rounded < 0)
+            return static_cast<int>(whole) + 1;
+    }
+    return static_cast<int>(whole);
+}
+
+MainLayout layoutMainWindow(WindowSize size, bool maximised)
+{
+    if (maximised) {
+        const double scale = size.width / 700.0;
+        const int offset = std::max((size.height - 400) / 2, 0);
+        return MainLayout{size, scale, offset, place(scale, offset)};
+    }
+    const WindowSize settled = settledNormalSize(size);
+    const double scale = settled.height / 300.0;
+    return MainLayout{settled, scale, 0, place(scale, 0)};
+}
+
+} // namespace chrovant
