@@ -8,10 +8,13 @@
 #include "platform/button_keys.h"
 #include "platform/description_properties.h"
 #include "platform/guarded.h"
+#include "layout/main_layout.h"
 #include "platform/message_box.h"
+#include "readout_label.h"
 #include "ui_TForm1.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QTimer>
@@ -20,6 +23,7 @@ using namespace chrovant;
 
 TForm1 *Form1 = nullptr;
 ClockState clockState;
+int layoutOffset = 0;
 
 namespace {
 
@@ -56,7 +60,7 @@ TForm1::TForm1(QWidget *parent)
 {
     ui->setupUi(this);
     platform::applyDescriptionProperties(this);
-    for (QLabel *digits : {ui->Label1, ui->Label2, ui->Label5})
+    for (ReadoutLabel *digits : {ui->Label1, ui->Label2, ui->Label5})
         platform::useHalfWidthDigits(digits);
     paintBackground(m_colour);
 
@@ -153,12 +157,104 @@ void TForm1::closeEvent(QCloseEvent *event)
     QCoreApplication::quit();
 }
 
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TForm1::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    layOutForNewFrame();
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        layOutForNewFrame();
+}
+
+// A window manager frames the window only after it first appears, and says
+// so by moving or activating it rather than by resizing it.
+void TForm1::layOutForNewFrame()
+{
+    if (isVisible() && frameSize() != m_layoutFrame)
+        FormResize();
+}
+
+void TForm1::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
+    FormDblClick();
+}
+
+QSize TForm1::frameSize() const
+{
+    return frameGeometry().size() - size();
+}
+
+// The bounds hold for the outer size, frame included.
+void TForm1::constrainOuterSize(QSize frame)
+{
+    setMinimumSize(kMinWidth - frame.width(), kMinHeight - frame.height());
+    setMaximumSize(kMaxWidth - frame.width(), QWIDGETSIZE_MAX);
+}
+
+void TForm1::FormResize()
+{
+    const QSize frame = frameSize();
+    QSize outer = size() + frame;
+    if (frame != m_layoutFrame) {
+        // The size the window was created with is its outer size, and a
+        // frame that arrives or changes later leaves the outer size as it was.
+        outer = size() + (m_layoutFrame.isValid() ? m_layoutFrame : QSize(0, 0));
+        m_layoutFrame = frame;
+        constrainOuterSize(frame);
+    }
+    // Maximised by the title bar or by a double-click alike: window managers
+    // keep a maximised window's size, so the readout scales to it.
+    const bool maximised = isMaximized();
+    const MainLayout layout = layoutMainWindow({outer.width(), outer.height()}, maximised);
+    layoutOffset = layout.layoutOffset;
+    const QSize settled = QSize(layout.settled.width, layout.settled.height) - frame;
+    if (!maximised && settled != size())
+        resize(settled);
+
+    const Placement &at = layout.placement;
+    ui->Label1->move(at.label1Left, at.label1Top);
+    ui->Label2->move(at.label2Left, at.label2Top);
+    ui->Label3->move(at.label3Left, at.label3Top);
+    ui->Label4->move(at.label4Left, at.label4Top);
+    ui->Label5->move(at.label5Left, at.label5Top);
+    for (ReadoutLabel *field : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5}) {
+        QFont font = field->font();
+        if (font.pixelSize() != -at.fontHeight) {
+            font.setPixelSize(-at.fontHeight);
+            field->setFont(font);
+        }
+    }
+    ui->Button1->move(ui->Button1->x(), at.button1Top);
+    ui->Label6->move(ui->Label6->x(), at.label6Top);
+    ui->Button2->move(ui->Button2->x(), at.button2Top);
+    ui->Button3->move(ui->Button3->x(), at.button3Top);
+}
+
+void TForm1::FormDblClick()
+{
+    if (isMaximized())
+        showNormal();
+    else
+        showMaximized();
+}
+
 QPushButton *TForm1::button(Button button) const
 {
     return button == Button::Button1 ? ui->Button1 : ui->Button3;
 }
 
-QLabel *TForm1::label(Label label) const
+ReadoutLabel *TForm1::readoutField(Label label) const
 {
     switch (label) {
     case Label::Label1:
@@ -166,20 +262,21 @@ QLabel *TForm1::label(Label label) const
     case Label::Label2:
         return ui->Label2;
     case Label::Label5:
-        return ui->Label5;
     case Label::Label6:
         break;
     }
-    return ui->Label6;
+    return ui->Label5;
 }
 
 void TForm1::setText(Label which, std::string_view text)
 {
-    std::string &shown = m_labelTexts[static_cast<std::size_t>(which)];
-    if (shown == text)
+    if (which != Label::Label6) {
+        readoutField(which)->setReadoutText(text);
         return;
-    shown.assign(text);
-    label(which)->setText(fromUtf8(text));
+    }
+    const QString echo = fromUtf8(text);
+    if (echo != ui->Label6->text())
+        ui->Label6->setText(echo);
 }
 
 std::string TForm1::button1Caption() const

@@ -8,14 +8,13 @@
 
 #include <QWidget>
 
-#include <array>
 #include <memory>
 #include <string>
 
-class QLabel;
 class QMenu;
 class QPushButton;
 class QTimer;
+class ReadoutLabel;
 
 namespace Ui {
 class TForm1;
@@ -34,6 +33,8 @@ public:
 
     void Timer1Timer();
     void Button1Click();
+    void FormResize();
+    void FormDblClick();
     void Button1KeyUp(std::uint16_t key, bool ctrl);
     void FormShow();
     void Button2Click();
@@ -62,25 +63,35 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     [[nodiscard]] QPushButton *button(chrovant::Button button) const;
-    [[nodiscard]] QLabel *label(chrovant::Label label) const;
+    [[nodiscard]] ReadoutLabel *readoutField(chrovant::Label label) const;
     void paintBackground(chrovant::Colour colour);
+    [[nodiscard]] QSize frameSize() const;
+    void constrainOuterSize(QSize frame);
+    void layOutForNewFrame();
 
     std::unique_ptr<Ui::TForm1> ui;
     QTimer *Timer1;
     QMenu *PopupMenu1;
     chrovant::platform::WarningBeep m_warningBeep;
-    // What each label shows, so an unchanged write costs no conversion or repaint.
-    std::array<std::string, 4> m_labelTexts;
     chrovant::Colour m_colour = chrovant::Colour::clBtnText;
     bool m_shown = false;
+    // The window frame's size when the layout last ran; the layout works on
+    // outer sizes, and the frame is known only once the window is managed.
+    QSize m_layoutFrame{-1, -1};
 };
 
 // The one main window and the clock state its handlers work on.
 extern TForm1 *Form1;
 extern chrovant::ClockState clockState;
+// The readout block's vertical offset, for the maximised layout.
+extern int layoutOffset;
 
 // The clock the handlers read; tests put a settable one in its place.
 void setClock(const chrovant::Clock &clock);

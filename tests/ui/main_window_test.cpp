@@ -1,6 +1,7 @@
 #include "windows_fixture.h"
 
 #include "Unit3.h"
+#include "readout_label.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -28,7 +29,7 @@ TEST_F(MainWindowTest, firstShowEmptiesTheLapListButARestoreDoesNot)
 
 TEST_F(MainWindowTest, rightClickOnADigitOpensTheUsageMenu)
 {
-    QLabel *digits = mainLabel("Label2");
+    QWidget *digits = readoutField("Label2");
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), digits->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(digits, &event);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());

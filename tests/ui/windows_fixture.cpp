@@ -1,6 +1,7 @@
 #include "windows_fixture.h"
 
 #include "forms.h"
+#include "readout_label.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -36,6 +37,11 @@ QLabel *WindowsFixture::mainLabel(const char *name)
     return Form1->findChild<QLabel *>(QLatin1String(name));
 }
 
+ReadoutLabel *WindowsFixture::readoutField(const char *name)
+{
+    return Form1->findChild<ReadoutLabel *>(QLatin1String(name));
+}
+
 QPlainTextEdit *WindowsFixture::lapMemo()
 {
     return Form2->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
@@ -43,7 +49,7 @@ QPlainTextEdit *WindowsFixture::lapMemo()
 
 QStringList WindowsFixture::readout()
 {
-    return {mainLabel("Label5")->text(), mainLabel("Label2")->text(), mainLabel("Label1")->text()};
+    return {readoutField("Label5")->text(), readoutField("Label2")->text(), readoutField("Label1")->text()};
 }
 
 QWidget *WindowsFixture::focused()

@@ -15,6 +15,7 @@
 
 class QFileDialog;
 class QLabel;
+class ReadoutLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -33,6 +34,7 @@ protected:
 
     [[nodiscard]] static QPushButton *mainButton(const char *name);
     [[nodiscard]] static QLabel *mainLabel(const char *name);
+    [[nodiscard]] static ReadoutLabel *readoutField(const char *name);
     [[nodiscard]] static QPlainTextEdit *lapMemo();
     // Left, middle and right readout fields.
     [[nodiscard]] static QStringList readout();

@@ -71,16 +71,15 @@ void applyDescriptionProperties(QWidget *window)
 // The readout's field positions rely on digits half an em wide. The
 // stand-in for the designed face draws them at 0.63 em, so two digits would
 // run into the colon: they are narrowed to fit, keeping the face.
-void useHalfWidthDigits(QLabel *label)
+void useHalfWidthDigits(QWidget *field)
 {
-    QFont font = label->font();
+    QFont font = field->font();
     const qreal halfEm = QFontInfo(font).pixelSize() / 2.0;
     const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
     if (advance <= halfEm + 0.5)
         return;
     font.setStretch(static_cast<int>(100.0 * halfEm / advance));
-    label->setFont(font);
-    label->adjustSize();
+    field->setFont(font);
 }
 
 } // namespace chrovant::platform

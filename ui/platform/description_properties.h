@@ -4,7 +4,6 @@
 // first opens).
 #pragma once
 
-class QLabel;
 class QWidget;
 
 namespace chrovant::platform {
@@ -17,7 +16,7 @@ void installFontSubstitutes();
 // take the size of their text.
 void applyDescriptionProperties(QWidget *window);
 
-// Gives a readout label digits half an em wide, as in the designed face.
-void useHalfWidthDigits(QLabel *label);
+// Gives a readout field digits half an em wide, as in the designed face.
+void useHalfWidthDigits(QWidget *field);
 
 } // namespace chrovant::platform

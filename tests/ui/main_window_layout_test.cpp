@@ -1,0 +1,54 @@
+#include "windows_fixture.h"
+
+#include "readout_label.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace chrovant::testing {
+namespace {
+
+// Sizes are outer sizes, frame included, as the layout reckons them.
+class MainWindowLayoutTest : public WindowsFixture {
+protected:
+    static int fontPixels(const char *field) { return readoutField(field)->font().pixelSize(); }
+    static QSize outerSize() { return Form1->frameGeometry().size(); }
+    static QSize frame() { return outerSize() - Form1->size(); }
+};
+
+TEST_F(MainWindowLayoutTest, storedSizeSettlesAtSevenToThree)
+{
+    EXPECT_EQ(outerSize(), QSize(707, 303));
+    EXPECT_EQ(readoutField("Label4")->pos(), QPoint(212, 0)); // trunc(210 x 1.01)
+    EXPECT_EQ(fontPixels("Label5"), 202);
+}
+
+TEST_F(MainWindowLayoutTest, draggedBottomEdgeScalesTheReadout)
+{
+    Form1->resize(Form1->width(), 360 - frame().height());
+    QApplication::processEvents();
+    EXPECT_EQ(outerSize(), QSize(840, 360));
+    EXPECT_EQ(readoutField("Label4")->pos(), QPoint(251, 0));
+    EXPECT_EQ(readoutField("Label1")->pos(), QPoint(587, 16));
+    EXPECT_EQ(fontPixels("Label1"), 239);
+    EXPECT_EQ(mainButton("Button1")->y(), 259);
+}
+
+TEST_F(MainWindowLayoutTest, doubleClickOnADigitTogglesTheMaximisedLayout)
+{
+    QTest::mouseDClick(readoutField("Label2"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->isMaximized() && Form1->width() > 707; }));
+    QApplication::processEvents();
+    const double scale = outerSize().width() / 700.0;
+    EXPECT_EQ(fontPixels("Label2"), static_cast<int>(200 * scale));
+    EXPECT_EQ(readoutField("Label5")->y(), std::max((outerSize().height() - 400) / 2, 0) + 16);
+
+    QTest::mouseDClick(Form1, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Form1->isMaximized(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(outerSize(), QSize(707, 303));
+    EXPECT_EQ(fontPixels("Label2"), 202);
+}
+
+} // namespace
+} // namespace chrovant::testing
