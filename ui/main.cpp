@@ -4,13 +4,14 @@
 #include "exception.h"
 #include "forms.h"
 #include "platform/application.h"
+#include "platform/launch_state.h"
 
 int main(int argc, char **argv)
 {
     chrovant::platform::Application application(argc, argv);
     try {
         chrovant::createForms();
-        Form1->show();
+        chrovant::platform::showAsLaunched(Form1);
         chrovant::platform::Application::exec();
     } catch (const chrovant::Exception &error) {
         chrovant::platform::Application::showException(QString::fromUtf8(error.what()));
