@@ -1,6 +1,7 @@
 #include "clock.h"
 #include "date_time.h"
 #include "digit_pair.h"
+#include "settable_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,7 @@
 namespace chrovant {
 namespace {
 
-TDateTime seconds(double value)
-{
-    return value / 86'400.0;
-}
+using testing::seconds;
 
 struct DecodeCase {
     const char *name;

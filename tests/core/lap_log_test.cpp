@@ -8,11 +8,6 @@
 namespace chrovant::testing {
 namespace {
 
-TDateTime seconds(double value)
-{
-    return value / 86'400.0;
-}
-
 struct LapLineCase {
     const char *name;
     TDateTime reading;

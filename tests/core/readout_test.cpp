@@ -9,11 +9,6 @@ namespace {
 
 using Readout = std::vector<std::string>;
 
-TDateTime seconds(double value)
-{
-    return value / 86'400.0;
-}
-
 struct TickCase {
     const char *name;
     DisplayMode mode;

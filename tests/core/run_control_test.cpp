@@ -9,11 +9,6 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-TDateTime seconds(double value)
-{
-    return value / 86'400.0;
-}
-
 TEST(RunControlTest, firstStartMeasuresFromNow)
 {
     ClockFixture f;

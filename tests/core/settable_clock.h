@@ -5,6 +5,12 @@
 
 namespace chrovant::testing {
 
+// A duration in seconds as a TDateTime.
+[[nodiscard]] inline TDateTime seconds(double value)
+{
+    return value / 86'400.0;
+}
+
 class SettableClock final : public Clock {
 public:
     [[nodiscard]] TDateTime Now() const override { return m_now; }
