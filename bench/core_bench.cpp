@@ -1,41 +1,16 @@
 // Time and heap allocations per call of the clock logic's hot paths: the tick
 // in each mode, a key release and a lap. The reference formats the same three
 // fields with snprintf, so figures can be read as ratios within one run.
+#include "allocation_counter.h"
 #include "clock_context.h"
 #include "key_commands.h"
 #include "lap_log.h"
 #include "readout.h"
+#include "stepping_clock.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-} // namespace
-
-void *operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void *memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void *memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void *memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace chrovant {
 namespace {
@@ -63,15 +38,6 @@ public:
     [[nodiscard]] std::optional<std::string> runSaveDialog() override { return std::nullopt; }
 };
 
-// Moves on by one timer period at every reading, as a running count sees it.
-class SteppingClock final : public Clock {
-public:
-    [[nodiscard]] TDateTime Now() const override { return m_now += 10.0 / kMsPerDay; }
-
-private:
-    mutable TDateTime m_now = 46'000.5;
-};
-
 struct Bench {
     explicit Bench(DisplayMode mode)
     {
@@ -80,21 +46,21 @@ struct Bench {
     }
     ClockState state;
     NullClockView view;
-    SteppingClock clock;
+    bench::SteppingClock clock;
     ClockContext context{state, view, clock};
 };
 
 void reportAllocations(benchmark::State &state, long before)
 {
-    state.counters["allocs/call"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before),
-                                                       benchmark::Counter::kAvgIterations);
+    state.counters["allocs/call"] =
+        benchmark::Counter(static_cast<double>(bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_Tick(benchmark::State &state)
 {
     Bench bench(static_cast<DisplayMode>(state.range(0)));
     tick(bench.context); // first tick outside the count
-    const long before = g_allocations.load();
+    const long before = bench::allocationCount();
     for (auto _ : state)
         tick(bench.context);
     reportAllocations(state, before);
@@ -103,9 +69,9 @@ BENCHMARK(BM_Tick)->Arg(ModeCountUp)->Arg(ModeTimer)->Arg(ModeWatch)->ArgName("m
 
 void BM_ReferenceSnprintfReadout(benchmark::State &state)
 {
-    SteppingClock clock;
+    bench::SteppingClock clock;
     char fields[3][8];
-    const long before = g_allocations.load();
+    const long before = bench::allocationCount();
     for (auto _ : state) {
         const DecodedTime time = DecodeTime(clock.Now() - 46'000.4);
         std::snprintf(fields[0], sizeof fields[0], "%2u", unsigned{time.minute});
@@ -121,7 +87,7 @@ void BM_DispatchKey(benchmark::State &state)
 {
     Bench bench(ModeTimer);
     const auto key = static_cast<std::uint16_t>(state.range(0));
-    const long before = g_allocations.load();
+    const long before = bench::allocationCount();
     for (auto _ : state)
         dispatchKey(bench.context, key, false);
     reportAllocations(state, before);
@@ -132,7 +98,7 @@ void BM_RecordLap(benchmark::State &state)
 {
     Bench bench(ModeCountUp);
     tick(bench.context);
-    const long before = g_allocations.load();
+    const long before = bench::allocationCount();
     for (auto _ : state)
         recordLap(bench.context);
     reportAllocations(state, before);

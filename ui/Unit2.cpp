@@ -18,12 +18,23 @@ const QString kTxtType = QStringLiteral("テキストファイル(TXT)");
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm2>()), SaveDialog1(new QFileDialog(this))
+TForm2::TForm2(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
     chrovant::platform::applyDescriptionProperties(this);
+    connect(ui->Button1, &QPushButton::clicked, this, chrovant::platform::guarded(this, &TForm2::Button1Click));
+    connect(ui->Button2, &QPushButton::clicked, this, chrovant::platform::guarded(this, &TForm2::Button2Click));
+}
 
+TForm2::~TForm2() = default;
+
+// Made at the first save, as it costs start-up time and memory, and kept
+// from then on, so a save starts from the last name and type.
+QFileDialog *TForm2::saveDialog()
+{
+    if (SaveDialog1)
+        return SaveDialog1;
+    SaveDialog1 = new QFileDialog(this);
     SaveDialog1->setWindowTitle(QStringLiteral("ラップタイムの保存"));
     SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog1->setFileMode(QFileDialog::AnyFile);
@@ -32,12 +43,8 @@ TForm2::TForm2(QWidget *parent)
     SaveDialog1->setSizeGripEnabled(true);
     chooseDefaultSuffix(kCsvType);
     connect(SaveDialog1, &QFileDialog::filterSelected, this, &TForm2::chooseDefaultSuffix);
-
-    connect(ui->Button1, &QPushButton::clicked, this, chrovant::platform::guarded(this, &TForm2::Button1Click));
-    connect(ui->Button2, &QPushButton::clicked, this, chrovant::platform::guarded(this, &TForm2::Button2Click));
+    return SaveDialog1;
 }
-
-TForm2::~TForm2() = default;
 
 void TForm2::Button1Click()
 {
@@ -79,10 +86,11 @@ QString TForm2::lapListText() const
 
 std::optional<std::string> TForm2::runSaveDialog()
 {
-    if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
+    QFileDialog *dialog = saveDialog();
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
-    const QString path = SaveDialog1->selectedFiles().constFirst();
+    const QString path = dialog->selectedFiles().constFirst();
     // The next save proposes this name in the same folder.
-    SaveDialog1->selectFile(path);
+    dialog->selectFile(path);
     return path.toStdString();
 }

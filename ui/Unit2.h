@@ -32,11 +32,11 @@ public:
     [[nodiscard]] std::optional<std::string> runSaveDialog();
 
 private:
+    [[nodiscard]] QFileDialog *saveDialog();
     void chooseDefaultSuffix(const QString &nameFilter);
 
     std::unique_ptr<Ui::TForm2> ui;
-    // Lives as long as the window, so a save starts from the last name and type.
-    QFileDialog *SaveDialog1;
+    QFileDialog *SaveDialog1 = nullptr;
 };
 
 extern TForm2 *Form2;

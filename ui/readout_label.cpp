@@ -1,33 +1,19 @@
 #include "readout_label.h"
 
+#include "glyph_set.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
-
-#include <cmath>
-
-namespace {
-
-std::size_t glyphIndex(char character)
-{
-    if (character >= '0' && character <= '9')
-        return static_cast<std::size_t>(character - '0');
-    return character == ':' ? 10 : 11;
-}
-
-bool isDigitField(std::string_view text)
-{
-    return text.find(':') == std::string_view::npos;
-}
-
-} // namespace
 
 ReadoutLabel::ReadoutLabel(QWidget *parent) : QWidget(parent)
 {
     // Clicks and double-clicks belong to the window.
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
+
+ReadoutLabel::~ReadoutLabel() = default;
 
 QString ReadoutLabel::text() const
 {
@@ -46,80 +32,62 @@ void ReadoutLabel::setReadoutText(std::string_view text)
     text = text.substr(0, kMaxLength);
     if (text == std::string_view(m_chars.data(), m_length))
         return;
-    const std::array<char, kMaxLength> previous = m_chars;
+    const Characters previous = m_chars;
     const std::size_t previousLength = m_length;
     m_chars.fill('\0');
     text.copy(m_chars.data(), text.size());
     m_length = text.size();
 
-    // One rectangle around every character that changed, before or after.
+    // One rectangle around the ink of every character that changed.
     QRect dirty;
     for (std::size_t i = 0; i < std::max(previousLength, m_length); ++i) {
-        const QRect before = characterRect(previous, i);
-        const QRect after = characterRect(m_chars, i);
+        const QRect before = inkRect(previous, i);
+        const QRect after = inkRect(m_chars, i);
         if (before != after || previous[i] != m_chars[i])
             dirty |= before | after;
     }
-    update(dirty);
+    if (!dirty.isEmpty())
+        update(dirty);
 }
 
-QRect ReadoutLabel::characterRect(const std::array<char, kMaxLength> &chars, std::size_t index)
+GlyphSet &ReadoutLabel::glyphs()
+{
+    if (!m_glyphs)
+        m_glyphs = GlyphSet::shared(font(), palette().color(QPalette::WindowText), devicePixelRatioF());
+    return *m_glyphs;
+}
+
+bool ReadoutLabel::drawsCurrentGlyphs() const
+{
+    return m_glyphs->drawsWith(font(), palette().color(QPalette::WindowText), devicePixelRatioF());
+}
+
+QRect ReadoutLabel::inkRect(const Characters &chars, std::size_t index)
 {
     if (chars[index] == '\0')
         return {};
+    GlyphSet &set = glyphs();
     qreal pen = 0;
     for (std::size_t i = 0; i < index; ++i)
-        pen += glyph(chars[i]).advance;
-    const Glyph &shown = glyph(chars[index]);
-    const QSizeF size = shown.image.deviceIndependentSize();
-    return QRectF(pen + shown.left, 0, size.width(), size.height()).toAlignedRect();
-}
-
-const ReadoutLabel::Glyph &ReadoutLabel::glyph(char character)
-{
-    dropGlyphsIfStale();
-    Glyph &cached = m_glyphs[glyphIndex(character)];
-    if (!cached.image.isNull())
-        return cached;
-
-    const QChar shown = QLatin1Char(glyphIndex(character) == 11 ? ' ' : character);
-    const QFontMetricsF metrics(font());
-    const QRectF ink = metrics.boundingRect(shown);
-    cached.advance = metrics.horizontalAdvance(shown);
-    cached.left = std::floor(std::min<qreal>(0, ink.left()));
-    const qreal right = std::ceil(std::max(cached.advance, ink.right()));
-    const QSize size(static_cast<int>(right - cached.left), static_cast<int>(std::ceil(metrics.height())));
-
-    cached.image = QPixmap(size * m_glyphPixelRatio);
-    cached.image.setDevicePixelRatio(m_glyphPixelRatio);
-    cached.image.fill(Qt::transparent);
-    QPainter painter(&cached.image);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(font());
-    painter.setPen(m_glyphColour);
-    painter.drawText(QPointF(-cached.left, metrics.ascent()), QString(shown));
-    return cached;
-}
-
-void ReadoutLabel::dropGlyphsIfStale()
-{
-    const QColor colour = palette().color(QPalette::WindowText);
-    const qreal pixelRatio = devicePixelRatioF();
-    if (colour == m_glyphColour && pixelRatio == m_glyphPixelRatio)
-        return;
-    m_glyphColour = colour;
-    m_glyphPixelRatio = pixelRatio;
-    m_glyphs = {};
+        pen += set.glyph(chars[i]).advance;
+    const GlyphSet::Glyph &shown = set.glyph(chars[index]);
+    if (shown.image.isNull())
+        return {};
+    return QRectF(QPointF(pen, set.ascent()) + shown.offset, shown.image.deviceIndependentSize()).toAlignedRect();
 }
 
 void ReadoutLabel::paintEvent(QPaintEvent *event)
 {
+    if (m_glyphs && !drawsCurrentGlyphs())
+        m_glyphs.reset(); // moved to a screen of another pixel ratio
+    GlyphSet &set = glyphs();
     QPainter painter(this);
     qreal pen = 0;
     for (std::size_t i = 0; i < m_length; ++i) {
-        const Glyph &shown = glyph(m_chars[i]);
-        const QPointF origin(pen + shown.left, 0);
-        if (event->rect().intersects(QRectF(origin, shown.image.deviceIndependentSize()).toAlignedRect()))
+        const GlyphSet::Glyph &shown = set.glyph(m_chars[i]);
+        const QPointF origin = QPointF(pen, set.ascent()) + shown.offset;
+        if (!shown.image.isNull() &&
+            event->rect().intersects(QRectF(origin, shown.image.deviceIndependentSize()).toAlignedRect()))
             painter.drawPixmap(origin, shown.image);
         pen += shown.advance;
     }
@@ -129,16 +97,21 @@ QSize ReadoutLabel::sizeHint() const
 {
     // Digit fields keep room for two digits, so no text resizes them.
     const QFontMetricsF metrics(font());
-    const QString shown = isDigitField(std::string_view(m_chars.data(), m_length)) ? QStringLiteral("00") : text();
-    return QSizeF(metrics.horizontalAdvance(shown), metrics.height()).toSize();
+    const bool digitField = std::string_view(m_chars.data(), m_length).find(':') == std::string_view::npos;
+    return QSizeF(metrics.horizontalAdvance(digitField ? QStringLiteral("00") : text()), metrics.height()).toSize();
 }
 
 void ReadoutLabel::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        m_glyphs = {};
+        m_glyphs.reset();
         fitToText();
+    } else if (event->type() == QEvent::PaletteChange && m_glyphs && !drawsCurrentGlyphs()) {
+        // The window's background colour passes through here too; only a
+        // new text colour needs new images.
+        m_glyphs.reset();
+        update();
     }
 }
 

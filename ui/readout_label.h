@@ -1,15 +1,17 @@
 // One field of the readout: two digits, a blank and a digit, or a colon, in
-// type up to 365 pixels high, rewritten up to 100 times a second. Each
-// character is rasterised once per font, colour and pixel ratio and then only
-// copied, and a new text repaints just the characters that changed. No
-// layout pass follows a change of text.
+// type up to 365 pixels high, rewritten up to 100 times a second. The
+// characters are copied from images made once (GlyphSet), and a new text
+// repaints just the ink of the characters that changed. No layout pass
+// follows a change of text.
 #pragma once
 
-#include <QPixmap>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <string_view>
+
+class GlyphSet;
 
 class ReadoutLabel final : public QWidget {
     Q_OBJECT
@@ -17,6 +19,7 @@ class ReadoutLabel final : public QWidget {
 
 public:
     explicit ReadoutLabel(QWidget *parent = nullptr);
+    ~ReadoutLabel() override;
 
     [[nodiscard]] QString text() const;
     void setText(const QString &text);
@@ -30,22 +33,15 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    struct Glyph {
-        QPixmap image;
-        qreal left = 0; // where the image starts, from the pen position
-        qreal advance = 0;
-    };
     static constexpr std::size_t kMaxLength = 4;
-    static constexpr std::size_t kGlyphCount = 12; // digits, colon, blank
+    using Characters = std::array<char, kMaxLength>;
 
-    [[nodiscard]] const Glyph &glyph(char character);
-    [[nodiscard]] QRect characterRect(const std::array<char, kMaxLength> &chars, std::size_t index);
-    void dropGlyphsIfStale();
+    [[nodiscard]] QRect inkRect(const Characters &chars, std::size_t index);
+    GlyphSet &glyphs();
+    [[nodiscard]] bool drawsCurrentGlyphs() const;
     void fitToText();
 
-    std::array<char, kMaxLength> m_chars{};
+    Characters m_chars{};
     std::size_t m_length = 0;
-    std::array<Glyph, kGlyphCount> m_glyphs;
-    QColor m_glyphColour;
-    qreal m_glyphPixelRatio = 0;
+    std::shared_ptr<GlyphSet> m_glyphs;
 };
