@@ -53,8 +53,8 @@ std::optional<Options> parse(const QStringList &arguments)
             const QRegularExpressionMatch match = pattern.match(arguments[++i]);
             if (!match.hasMatch())
                 return std::nullopt;
-            options.geometry = QRect(match.captured(3).toInt(), match.captured(4).toInt(),
-                                     match.captured(1).toInt(), match.captured(2).toInt());
+            options.geometry = QRect(match.captured(3).toInt(), match.captured(4).toInt(), match.captured(1).toInt(),
+                                     match.captured(2).toInt());
         } else {
             return std::nullopt;
         }
@@ -111,8 +111,8 @@ int main(int argc, char **argv)
     QPalette background = window.palette();
     background.setColor(QPalette::Window, Qt::black);
     window.setPalette(background);
-    const QRect geometry = options->geometry.value_or(
-        options->maximised ? QGuiApplication::primaryScreen()->geometry() : QRect(199, 247, 707, 303));
+    const QRect geometry = options->geometry.value_or(options->maximised ? QGuiApplication::primaryScreen()->geometry()
+                                                                         : QRect(199, 247, 707, 303));
     window.setGeometry(geometry);
 
     // The program's maximised placement: left edges scaled and cut to whole

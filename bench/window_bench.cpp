@@ -65,7 +65,8 @@ void BM_TickAndRepaint(benchmark::State &state)
         inTick += ticked - start;
         inRepaint += bench::allocationCount() - ticked;
     }
-    state.counters["tick allocs/call"] = benchmark::Counter(static_cast<double>(inTick), benchmark::Counter::kAvgIterations);
+    state.counters["tick allocs/call"] =
+        benchmark::Counter(static_cast<double>(inTick), benchmark::Counter::kAvgIterations);
     state.counters["repaint allocs/call"] =
         benchmark::Counter(static_cast<double>(inRepaint), benchmark::Counter::kAvgIterations);
 }

@@ -98,9 +98,8 @@ FileDescriptor createTemporaryBeside(const fs::path &target, fs::path &temporary
 {
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = target.parent_path() /
-                    (".chrovant-" + std::to_string(::getpid()) + "-" + std::to_string(stamp % 1'000'000) + "-" +
-                     std::to_string(attempt) + ".tmp");
+        temporary = target.parent_path() / (".chrovant-" + std::to_string(::getpid()) + "-" +
+                                            std::to_string(stamp % 1'000'000) + "-" + std::to_string(attempt) + ".tmp");
         FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (file.valid() || errno != EEXIST)
             return file;

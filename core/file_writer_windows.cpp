@@ -32,8 +32,7 @@ int createTemporaryBeside(const fs::path &target, fs::path &temporary)
         temporary = target.parent_path() / (L".chrovant-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
                                             std::to_wstring(GetTickCount() + attempt) + L".tmp");
         int fd = -1;
-        _wsopen_s(&fd, temporary.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _SH_DENYRW,
-                  _S_IREAD | _S_IWRITE);
+        _wsopen_s(&fd, temporary.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _SH_DENYRW, _S_IREAD | _S_IWRITE);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -63,11 +62,10 @@ void writeFileReplacing(const std::string &path, std::string_view bytes, WriteCa
         throw Exception(std::string(kWriteErrorMessage));
     }
     // ReplaceFileW keeps the replaced file's attributes and security settings.
-    const bool replaced =
-        GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES
-            ? MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != 0
-            : ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                           nullptr) != 0;
+    const bool replaced = GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES
+                              ? MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != 0
+                              : ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
+                                             REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0;
     if (!replaced) {
         _wunlink(temporary.c_str());
         throw Exception(cannotCreateMessage(path));

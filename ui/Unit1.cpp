@@ -3,20 +3,20 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "key_commands.h"
-#include "readout.h"
-#include "run_control.h"
+#include "layout/main_layout.h"
 #include "platform/button_keys.h"
 #include "platform/description_properties.h"
 #include "platform/guarded.h"
-#include "layout/main_layout.h"
 #include "platform/message_box.h"
+#include "readout.h"
 #include "readout_label.h"
+#include "run_control.h"
 #include "ui_TForm1.h"
 
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
 
 using namespace chrovant;

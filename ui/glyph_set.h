@@ -13,7 +13,7 @@
 class GlyphSet {
 public:
     struct Glyph {
-        QPixmap image; // the character's ink only; null for a blank
+        QPixmap image;  // the character's ink only; null for a blank
         QPointF offset; // of the image from the pen position on the baseline
         qreal advance = 0;
     };

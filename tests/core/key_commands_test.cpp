@@ -48,21 +48,16 @@ TEST_P(EchoOnlyTest, onlyEchoesTheKeyCode)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, EchoOnlyTest,
-    ::testing::Values(EchoOnlyCase{"pauseWhileStopped", Key::P, false, false},
-                      EchoOnlyCase{"resumeWhileRunning", Key::S, false, true},
-                      EchoOnlyCase{"resetWhileRunning", Key::R, false, true},
-                      EchoOnlyCase{"quitWithoutCtrl", Key::Q, false, false},
-                      EchoOnlyCase{"watchWithoutCtrl", Key::N, false, false},
-                      EchoOnlyCase{"countUpWithoutCtrl", Key::W, false, false},
-                      EchoOnlyCase{"timerWithoutCtrl", Key::T, false, false},
-                      EchoOnlyCase{"watchWhileRunning", Key::N, true, true},
-                      EchoOnlyCase{"timerWhileRunning", Key::T, true, true},
-                      EchoOnlyCase{"countUpWhileRunning", Key::W, true, true},
-                      EchoOnlyCase{"arrowOutsideTimer", Key::Up, false, false},
-                      EchoOnlyCase{"keypadOne", 97, false, false},
-                      EchoOnlyCase{"keypadTwo", 98, false, true},
-                      EchoOnlyCase{"enter", 13, false, false},
-                      EchoOnlyCase{"space", 32, false, true}),
+    ::testing::Values(
+        EchoOnlyCase{"pauseWhileStopped", Key::P, false, false},
+        EchoOnlyCase{"resumeWhileRunning", Key::S, false, true}, EchoOnlyCase{"resetWhileRunning", Key::R, false, true},
+        EchoOnlyCase{"quitWithoutCtrl", Key::Q, false, false}, EchoOnlyCase{"watchWithoutCtrl", Key::N, false, false},
+        EchoOnlyCase{"countUpWithoutCtrl", Key::W, false, false},
+        EchoOnlyCase{"timerWithoutCtrl", Key::T, false, false}, EchoOnlyCase{"watchWhileRunning", Key::N, true, true},
+        EchoOnlyCase{"timerWhileRunning", Key::T, true, true}, EchoOnlyCase{"countUpWhileRunning", Key::W, true, true},
+        EchoOnlyCase{"arrowOutsideTimer", Key::Up, false, false}, EchoOnlyCase{"keypadOne", 97, false, false},
+        EchoOnlyCase{"keypadTwo", 98, false, true}, EchoOnlyCase{"enter", 13, false, false},
+        EchoOnlyCase{"space", 32, false, true}),
     [](const auto &info) { return info.param.name; });
 
 TEST_F(KeyCommandsTest, pauseAndResumeIgnoreCtrl)
@@ -148,8 +143,8 @@ TEST_F(KeyCommandsTest, timerSwitchShowsPresetAgainEvenInTimerMode)
     }
     // The second switch reset in timer mode: preset, colour, Start enabled.
     EXPECT_EQ(f.view.log, (Log{"Timer1=off", "Label5= 5", "Label2= 0", "Label1=00", "colour clBtnText",
-                               "Button1 enabled", "focus Button1", "caption " + std::string(kTimerCaption),
-                               "Label5= 5", "Label2= 0", "Label1=00", "Label6=84"}));
+                               "Button1 enabled", "focus Button1", "caption " + std::string(kTimerCaption), "Label5= 5",
+                               "Label2= 0", "Label1=00", "Label6=84"}));
 }
 
 TEST(ModeSwitchLapsTest, asksToClearLapsAndSwitchesEitherWay)

@@ -95,8 +95,12 @@ TEST(Cp932Test, japaneseIsShiftJisAndUnknownCharactersBecomeQuestionMarks)
 {
     EXPECT_EQ(toCp932("ラップ\r\n"), "\x83\x89\x83\x62\x83\x76\r\n");
     EXPECT_EQ(toCp932("ｱ①"), "\xB1\x87\x40"); // half-width kana and an NEC extension
-    EXPECT_EQ(toCp932("a\xF0\x9F\x98\x80" "b\xC3\xA9"), "a?b?");
-    EXPECT_EQ(toCp932("\xFF" "x"), "?x");
+    EXPECT_EQ(toCp932("a\xF0\x9F\x98\x80"
+                      "b\xC3\xA9"),
+              "a?b?");
+    EXPECT_EQ(toCp932("\xFF"
+                      "x"),
+              "?x");
 }
 
 TEST_F(LapFileTest, replacingKeepsPermissionsAndFollowsLinks)
@@ -129,8 +133,7 @@ TEST_F(LapFileTest, pathsThatCannotBeCreatedNameTheFullPath)
 {
     writeBytes(folder / "plain-file", "");
     const std::vector<fs::path> paths{
-        folder / "missing-folder" / "laps.csv",
-        folder / "plain-file" / "laps.csv",
+        folder / "missing-folder" / "laps.csv", folder / "plain-file" / "laps.csv",
         folder / (std::string(300, 'a') + ".csv"),
         folder, // a folder is no file
     };

@@ -56,9 +56,9 @@ TEST(RecordLapTest, followsTheUsersLastLine)
         const char *before;
         const char *after;
     };
-    for (const Case &c : {Case{"", "0 , 0 , 0 , 0\r\n"}, Case{"note\r\n", "note\r\n0 , 0 , 0 , 0\r\n"},
-                          Case{"0 , 0 , 1 , 0", "0 , 0 , 1 , 0\r\n0 , 0 , 0 , 0"},
-                          Case{"\r\n\r\n", "\r\n\r\n0 , 0 , 0 , 0\r\n"}}) {
+    for (const Case &c :
+         {Case{"", "0 , 0 , 0 , 0\r\n"}, Case{"note\r\n", "note\r\n0 , 0 , 0 , 0\r\n"},
+          Case{"0 , 0 , 1 , 0", "0 , 0 , 1 , 0\r\n0 , 0 , 0 , 0"}, Case{"\r\n\r\n", "\r\n\r\n0 , 0 , 0 , 0\r\n"}}) {
         ClockFixture f;
         f.view.lapList = c.before;
         recordLap(f.context);

@@ -120,8 +120,8 @@ TEST_F(CountdownEndTest, belowZeroBeepsOnceAndStopsInOrder)
     tick(f.context);
     expectExpired(1);
     const std::vector<std::string> expected{
-        "Timer1=off", "beep",    "colour clBlue", "Button1=Start", "Timer1=off", "Button3 enabled", "Button1 disabled",
-        "focus Button3", "Label1=00", "Label2= 0", "Label5= 0"};
+        "Timer1=off",       "beep",          "colour clBlue", "Button1=Start", "Timer1=off", "Button3 enabled",
+        "Button1 disabled", "focus Button3", "Label1=00",     "Label2= 0",     "Label5= 0"};
     EXPECT_EQ(f.view.log, expected);
 }
 

@@ -81,8 +81,7 @@ TEST(ResetTest, countUpAndWatchShowZeroAndFocusStart)
         f.state.pausedAt = 46'000.25;
         f.view.caption1 = "Start";
         resetCount(f.context);
-        EXPECT_EQ(f.view.log,
-                  (Log{"Timer1=off", "Label1=00", "Label2= 0", "Label5= 0", "focus Button1"}));
+        EXPECT_EQ(f.view.log, (Log{"Timer1=off", "Label1=00", "Label2= 0", "Label5= 0", "focus Button1"}));
         EXPECT_EQ(f.state.startBase, 0.0);
         EXPECT_EQ(f.state.reading, 0.25);
         EXPECT_EQ(f.state.pausedAt, 46'000.25);

@@ -50,7 +50,8 @@ TEST_F(LapWindowTest, savesTheUsersEditsInCodePage932)
     QApplication::sendEvent(memo, &composed);
     QTest::keyClick(memo, Qt::Key_1);
     saveAs(0, QStringLiteral("laps"));
-    EXPECT_EQ(savedBytes("laps.csv"), QByteArray("0 , 0 , 0 , 0\r\n\x8C\x76\x91\xAA" "1"));
+    EXPECT_EQ(savedBytes("laps.csv"), QByteArray("0 , 0 , 0 , 0\r\n\x8C\x76\x91\xAA"
+                                                 "1"));
 }
 
 TEST_F(LapWindowTest, nameWithoutExtensionTakesTheChosenTypeAndIsProposedNextTime)

@@ -60,8 +60,7 @@ QWidget *WindowsFixture::focused()
 // After a modal box the main window's activation arrives as an event.
 static QWidget *focusAfterActivation()
 {
-    [[maybe_unused]] const bool focused =
-        QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 1'000);
+    [[maybe_unused]] const bool focused = QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 1'000);
     return QApplication::focusWidget();
 }
 

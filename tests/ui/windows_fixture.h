@@ -54,8 +54,7 @@ void whenModalOpensImpl(const std::function<bool()> &ready, const std::function<
 
 // Runs answer on the next modal window of type Modal once it is open, from
 // within its own event loop.
-template <typename Modal>
-void whenModalOpens(std::function<void(Modal *)> answer)
+template <typename Modal> void whenModalOpens(std::function<void(Modal *)> answer)
 {
     whenModalOpensImpl([] { return qobject_cast<Modal *>(QApplication::activeModalWidget()) != nullptr; },
                        [answer] { answer(qobject_cast<Modal *>(QApplication::activeModalWidget())); });

@@ -34,10 +34,20 @@ Placement place(double scale, int offset)
 {
     const int buttonsTop = truncatedProduct(216, scale) + offset;
     return Placement{
-        truncatedProduct(490, scale), offset + 16, truncatedProduct(250, scale), offset + 16,
-        truncatedProduct(450, scale), offset,      truncatedProduct(210, scale), offset,
-        10,                           offset + 16, truncatedProduct(-200, scale),
-        buttonsTop,                   buttonsTop,  buttonsTop,
+        truncatedProduct(490, scale),
+        offset + 16,
+        truncatedProduct(250, scale),
+        offset + 16,
+        truncatedProduct(450, scale),
+        offset,
+        truncatedProduct(210, scale),
+        offset,
+        10,
+        offset + 16,
+        truncatedProduct(-200, scale),
+        buttonsTop,
+        buttonsTop,
+        buttonsTop,
         truncatedProduct(240, scale) + offset,
     };
 }

@@ -10,8 +10,7 @@
 
 namespace chrovant::platform {
 
-template <typename Window, typename... Args>
-auto guarded(Window *window, void (Window::*handler)(Args...))
+template <typename Window, typename... Args> auto guarded(Window *window, void (Window::*handler)(Args...))
 {
     return [window, handler](Args... args) {
         try {

@@ -14,15 +14,15 @@ struct KeyCode {
 };
 
 constexpr std::array kNamedKeys{
-    KeyCode{Qt::Key_Backspace, 8},  KeyCode{Qt::Key_Tab, 9},        KeyCode{Qt::Key_Backtab, 9},
-    KeyCode{Qt::Key_Return, 13},    KeyCode{Qt::Key_Enter, 13},     KeyCode{Qt::Key_Shift, 16},
-    KeyCode{Qt::Key_Control, 17},   KeyCode{Qt::Key_Alt, 18},       KeyCode{Qt::Key_Pause, 19},
-    KeyCode{Qt::Key_CapsLock, 20},  KeyCode{Qt::Key_Escape, 27},    KeyCode{Qt::Key_Space, 32},
-    KeyCode{Qt::Key_PageUp, 33},    KeyCode{Qt::Key_PageDown, 34},  KeyCode{Qt::Key_End, 35},
-    KeyCode{Qt::Key_Home, 36},      KeyCode{Qt::Key_Left, 37},      KeyCode{Qt::Key_Up, 38},
-    KeyCode{Qt::Key_Right, 39},     KeyCode{Qt::Key_Down, 40},      KeyCode{Qt::Key_Insert, 45},
-    KeyCode{Qt::Key_Delete, 46},    KeyCode{Qt::Key_Meta, 91},      KeyCode{Qt::Key_Menu, 93},
-    KeyCode{Qt::Key_NumLock, 144},  KeyCode{Qt::Key_ScrollLock, 145},
+    KeyCode{Qt::Key_Backspace, 8}, KeyCode{Qt::Key_Tab, 9},          KeyCode{Qt::Key_Backtab, 9},
+    KeyCode{Qt::Key_Return, 13},   KeyCode{Qt::Key_Enter, 13},       KeyCode{Qt::Key_Shift, 16},
+    KeyCode{Qt::Key_Control, 17},  KeyCode{Qt::Key_Alt, 18},         KeyCode{Qt::Key_Pause, 19},
+    KeyCode{Qt::Key_CapsLock, 20}, KeyCode{Qt::Key_Escape, 27},      KeyCode{Qt::Key_Space, 32},
+    KeyCode{Qt::Key_PageUp, 33},   KeyCode{Qt::Key_PageDown, 34},    KeyCode{Qt::Key_End, 35},
+    KeyCode{Qt::Key_Home, 36},     KeyCode{Qt::Key_Left, 37},        KeyCode{Qt::Key_Up, 38},
+    KeyCode{Qt::Key_Right, 39},    KeyCode{Qt::Key_Down, 40},        KeyCode{Qt::Key_Insert, 45},
+    KeyCode{Qt::Key_Delete, 46},   KeyCode{Qt::Key_Meta, 91},        KeyCode{Qt::Key_Menu, 93},
+    KeyCode{Qt::Key_NumLock, 144}, KeyCode{Qt::Key_ScrollLock, 145},
 };
 
 // X11 and Wayland key codes of the digit row (evdev code + 8): the digit

@@ -24,9 +24,8 @@ struct WarningBeep::Player {
     }
     bool play() const
     {
-        return context &&
-               ca_context_play(context, 0, CA_PROP_EVENT_ID, "dialog-warning", CA_PROP_EVENT_DESCRIPTION,
-                               "Countdown finished", nullptr) == CA_SUCCESS;
+        return context && ca_context_play(context, 0, CA_PROP_EVENT_ID, "dialog-warning", CA_PROP_EVENT_DESCRIPTION,
+                                          "Countdown finished", nullptr) == CA_SUCCESS;
     }
 };
 
