@@ -205,6 +205,10 @@ void TForm1::constrainOuterSize(QSize frame)
 void TForm1::FormResize()
 {
     const QSize frame = frameSize();
+    // While the window system moves a window, Qt can briefly report a frame
+    // smaller than the client area; that is no frame to lay out by.
+    if (frame.width() < 0 || frame.height() < 0)
+        return;
     QSize outer = size() + frame;
     if (frame != m_layoutFrame) {
         // The size the window was created with is its outer size, and a

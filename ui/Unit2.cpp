@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "lap_log.h"
 #include "platform/description_properties.h"
+#include "platform/fixed_outer_size.h"
 #include "platform/guarded.h"
 #include "ui_TForm2.h"
 
@@ -22,6 +23,7 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 {
     ui->setupUi(this);
     chrovant::platform::applyDescriptionProperties(this);
+    chrovant::platform::keepFixedOuterSize(this);
     connect(ui->Button1, &QPushButton::clicked, this, chrovant::platform::guarded(this, &TForm2::Button1Click));
     connect(ui->Button2, &QPushButton::clicked, this, chrovant::platform::guarded(this, &TForm2::Button2Click));
 }
@@ -44,6 +46,14 @@ QFileDialog *TForm2::saveDialog()
     chooseDefaultSuffix(kCsvType);
     connect(SaveDialog1, &QFileDialog::filterSelected, this, &TForm2::chooseDefaultSuffix);
     return SaveDialog1;
+}
+
+// The lap list is aligned to the top: it spans the client width, whatever
+// the frame leaves of the window's fixed outer size.
+void TForm2::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ui->Memo1->resize(width(), ui->Memo1->height());
 }
 
 void TForm2::Button1Click()

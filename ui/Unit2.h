@@ -31,6 +31,9 @@ public:
     // The confirmed file's full path (UTF-8), or nothing on cancel.
     [[nodiscard]] std::optional<std::string> runSaveDialog();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     [[nodiscard]] QFileDialog *saveDialog();
     void chooseDefaultSuffix(const QString &nameFilter);
