@@ -38,7 +38,9 @@ void ReadoutLabel::setReadoutText(std::string_view text)
     text.copy(m_chars.data(), text.size());
     m_length = text.size();
 
-    // One rectangle around the ink of every character that changed.
+    // One rectangle around the ink of every character that changed, painted
+    // at once: a posted update would cost the tick another pass of the event
+    // loop and a few allocations inside Qt.
     QRect dirty;
     for (std::size_t i = 0; i < std::max(previousLength, m_length); ++i) {
         const QRect before = inkRect(previous, i);
@@ -47,7 +49,7 @@ void ReadoutLabel::setReadoutText(std::string_view text)
             dirty |= before | after;
     }
     if (!dirty.isEmpty())
-        update(dirty);
+        repaint(dirty);
 }
 
 GlyphSet &ReadoutLabel::glyphs()
