@@ -177,10 +177,11 @@ void TForm1::changeEvent(QEvent *event)
 }
 
 // A window manager frames the window only after it first appears, and says
-// so by moving or activating it rather than by resizing it.
+// so by moving or activating it rather than by resizing it. Later changes of
+// the frame (maximising, restoring) come with a resize of their own.
 void TForm1::layOutForNewFrame()
 {
-    if (isVisible() && frameSize() != m_layoutFrame)
+    if (isVisible() && m_layoutFrame.isNull() && !frameSize().isNull())
         FormResize();
 }
 
@@ -209,11 +210,11 @@ void TForm1::FormResize()
     // smaller than the client area; that is no frame to lay out by.
     if (frame.width() < 0 || frame.height() < 0)
         return;
-    QSize outer = size() + frame;
+    // The size the window was created with is its outer size, and so is the
+    // size it had when a window manager first frames it.
+    const bool firstFraming = !m_layoutFrame.isValid() || (m_layoutFrame.isNull() && !frame.isNull());
+    const QSize outer = firstFraming ? size() : size() + frame;
     if (frame != m_layoutFrame) {
-        // The size the window was created with is its outer size, and a
-        // frame that arrives or changes later leaves the outer size as it was.
-        outer = size() + (m_layoutFrame.isValid() ? m_layoutFrame : QSize(0, 0));
         m_layoutFrame = frame;
         constrainOuterSize(frame);
     }
