@@ -37,6 +37,11 @@ void ReadoutLabel::setReadoutText(std::string_view text)
     m_chars.fill('\0');
     text.copy(m_chars.data(), text.size());
     m_length = text.size();
+    // A hidden field is painted whole when shown. Measuring ink now would
+    // also rasterise glyphs in the font the window description sets first,
+    // before the readout's own.
+    if (!isVisible())
+        return;
 
     // One rectangle around the ink of every character that changed, painted
     // at once: a posted update would cost the tick another pass of the event
