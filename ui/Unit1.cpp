@@ -8,6 +8,7 @@
 #include "platform/description_properties.h"
 #include "platform/guarded.h"
 #include "platform/message_box.h"
+#include "platform/outer_geometry.h"
 #include "readout.h"
 #include "readout_label.h"
 #include "run_control.h"
@@ -63,6 +64,13 @@ TForm1::TForm1(QWidget *parent)
     for (ReadoutLabel *digits : {ui->Label1, ui->Label2, ui->Label5})
         platform::useHalfWidthDigits(digits);
     paintBackground(m_colour);
+
+    // The description's size is an outer size, and the first layout settles
+    // it at 7:3 before the window shows.
+    const WindowSize settled = layoutMainWindow({width(), height()}, false).settled;
+    m_geometry = new platform::OuterGeometry(this, QSize(settled.width, settled.height), QSize(kMinWidth, kMinHeight),
+                                             QSize(kMaxWidth, QWIDGETSIZE_MAX));
+    connect(m_geometry, &platform::OuterGeometry::changed, this, platform::guarded(this, &TForm1::FormResize));
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
@@ -157,75 +165,23 @@ void TForm1::closeEvent(QCloseEvent *event)
     QCoreApplication::quit();
 }
 
-void TForm1::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    FormResize();
-}
-
-void TForm1::moveEvent(QMoveEvent *event)
-{
-    QWidget::moveEvent(event);
-    layOutForNewFrame();
-}
-
-void TForm1::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange)
-        layOutForNewFrame();
-}
-
-// A window manager frames the window only after it first appears, and says
-// so by moving or activating it rather than by resizing it. Later changes of
-// the frame (maximising, restoring) come with a resize of their own.
-void TForm1::layOutForNewFrame()
-{
-    if (isVisible() && m_layoutFrame.isNull() && !frameSize().isNull())
-        FormResize();
-}
-
 void TForm1::mouseDoubleClickEvent(QMouseEvent *event)
 {
     event->accept();
     FormDblClick();
 }
 
-QSize TForm1::frameSize() const
-{
-    return frameGeometry().size() - size();
-}
-
-// The bounds hold for the outer size, frame included.
-void TForm1::constrainOuterSize(QSize frame)
-{
-    setMinimumSize(kMinWidth - frame.width(), kMinHeight - frame.height());
-    setMaximumSize(kMaxWidth - frame.width(), QWIDGETSIZE_MAX);
-}
-
+// Runs whenever the window system reports a new outer size, frame or window
+// state. Maximised by the title bar or by a double-click alike: window
+// managers keep a maximised window's size, so the readout scales to it.
 void TForm1::FormResize()
 {
-    const QSize frame = frameSize();
-    // While the window system moves a window, Qt can briefly report a frame
-    // smaller than the client area; that is no frame to lay out by.
-    if (frame.width() < 0 || frame.height() < 0)
-        return;
-    // The size the window was created with is its outer size, and so is the
-    // size it had when a window manager first frames it.
-    const bool firstFraming = !m_layoutFrame.isValid() || (m_layoutFrame.isNull() && !frame.isNull());
-    const QSize outer = firstFraming ? size() : size() + frame;
-    if (frame != m_layoutFrame) {
-        m_layoutFrame = frame;
-        constrainOuterSize(frame);
-    }
-    // Maximised by the title bar or by a double-click alike: window managers
-    // keep a maximised window's size, so the readout scales to it.
+    const QSize outer = m_geometry->outerSize();
     const bool maximised = isMaximized();
     const MainLayout layout = layoutMainWindow({outer.width(), outer.height()}, maximised);
     layoutOffset = layout.layoutOffset;
-    const QSize settled = QSize(layout.settled.width, layout.settled.height) - frame;
-    if (!maximised && settled != size())
-        resize(settled);
+    if (!maximised)
+        m_geometry->requestOuterSize(QSize(layout.settled.width, layout.settled.height));
 
     const Placement &at = layout.placement;
     ui->Label1->move(at.label1Left, at.label1Top);

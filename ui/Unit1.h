@@ -16,6 +16,10 @@ class QPushButton;
 class QTimer;
 class ReadoutLabel;
 
+namespace chrovant::platform {
+class OuterGeometry;
+}
+
 namespace Ui {
 class TForm1;
 }
@@ -63,28 +67,20 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     [[nodiscard]] QPushButton *button(chrovant::Button button) const;
     [[nodiscard]] ReadoutLabel *readoutField(chrovant::Label label) const;
     void paintBackground(chrovant::Colour colour);
-    [[nodiscard]] QSize frameSize() const;
-    void constrainOuterSize(QSize frame);
-    void layOutForNewFrame();
 
     std::unique_ptr<Ui::TForm1> ui;
     QTimer *Timer1;
     QMenu *PopupMenu1;
+    chrovant::platform::OuterGeometry *m_geometry;
     chrovant::platform::WarningBeep m_warningBeep;
     chrovant::Colour m_colour = chrovant::Colour::clBtnText;
     bool m_shown = false;
-    // The window frame's size when the layout last ran; the layout works on
-    // outer sizes, and the frame is known only once the window is managed.
-    QSize m_layoutFrame{-1, -1};
 };
 
 // The one main window and the clock state its handlers work on.

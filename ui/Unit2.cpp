@@ -3,8 +3,8 @@
 #include "Unit1.h"
 #include "lap_log.h"
 #include "platform/description_properties.h"
-#include "platform/fixed_outer_size.h"
 #include "platform/guarded.h"
+#include "platform/outer_geometry.h"
 #include "ui_TForm2.h"
 
 #include <QFileDialog>
@@ -23,7 +23,7 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 {
     ui->setupUi(this);
     chrovant::platform::applyDescriptionProperties(this);
-    chrovant::platform::keepFixedOuterSize(this);
+    chrovant::platform::keepDescriptionSize(this);
     connect(ui->Button1, &QPushButton::clicked, this, chrovant::platform::guarded(this, &TForm2::Button1Click));
     connect(ui->Button2, &QPushButton::clicked, this, chrovant::platform::guarded(this, &TForm2::Button2Click));
 }

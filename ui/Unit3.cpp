@@ -1,6 +1,7 @@
 #include "Unit3.h"
 
 #include "platform/description_properties.h"
+#include "platform/outer_geometry.h"
 #include "ui_TForm3.h"
 
 TForm3 *Form3 = nullptr;
@@ -9,6 +10,7 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 {
     ui->setupUi(this);
     chrovant::platform::applyDescriptionProperties(this);
+    chrovant::platform::keepDescriptionSize(this);
 }
 
 TForm3::~TForm3() = default;

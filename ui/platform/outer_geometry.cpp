@@ -1,0 +1,128 @@
+#include "outer_geometry.h"
+
+#include "window_system.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace chrovant::platform {
+
+namespace {
+
+WindowSize toWindowSize(QSize size)
+{
+    return {size.width(), size.height()};
+}
+
+QSize toQSize(WindowSize size)
+{
+    return {size.width, size.height};
+}
+
+// While the user drags the frame, a window manager overrides any size the
+// program asks for, and Qt's idea of the size parts from the real one.
+constexpr int kDragPollMs = 50;
+
+} // namespace
+
+OuterGeometry::OuterGeometry(QWidget *window, QSize outer, QSize minimum, QSize maximum)
+    : QObject(window), m_window(window), m_size(toWindowSize(outer)), m_minimum(minimum), m_maximum(maximum)
+{
+    window->resize(outer);
+    constrain();
+    m_request.setSingleShot(true);
+    connect(&m_request, &QTimer::timeout, this, &OuterGeometry::sendRequest);
+    connect(FrameChanges::instance(), &FrameChanges::frameChanged, this, [this](QWidget *changed) {
+        if (changed == m_window)
+            update();
+    });
+    window->installEventFilter(this);
+}
+
+QSize OuterGeometry::outerSize() const
+{
+    return toQSize(m_size.outer());
+}
+
+void OuterGeometry::requestOuterSize(QSize outer)
+{
+    m_wanted = outer;
+    // Sent once the events at hand are handled: a window manager's resize
+    // and its change of the window state arrive in either order.
+    if (!m_request.isActive())
+        m_request.start(0);
+}
+
+bool OuterGeometry::eventFilter(QObject *, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::WindowStateChange:
+        update();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void OuterGeometry::update()
+{
+    const QMargins frame = frameOf(m_window);
+    m_size.report(toWindowSize(m_window->size()),
+                  {frame.left() + frame.right(), frame.top() + frame.bottom()});
+    constrain();
+    const QSize outer = outerSize();
+    const Qt::WindowStates state = m_window->windowState();
+    if (outer == m_reportedOuter && frame == m_reportedFrame && state == m_reportedState)
+        return;
+    m_reportedOuter = outer;
+    m_reportedFrame = frame;
+    m_reportedState = state;
+    emit changed();
+}
+
+// The bounds as the client size's, widened to the size the window has, so
+// that Qt never resizes the window itself to meet them.
+void OuterGeometry::constrain()
+{
+    const QSize frame = toQSize(m_size.frame());
+    const QSize client = m_window->size();
+    const QSize minimum = (m_minimum - frame).boundedTo(client).expandedTo(QSize(0, 0));
+    const QSize maximum = (m_maximum - frame).expandedTo(client).boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    if (m_window->minimumSize() != minimum)
+        m_window->setMinimumSize(minimum);
+    if (m_window->maximumSize() != maximum)
+        m_window->setMaximumSize(maximum);
+}
+
+void OuterGeometry::sendRequest()
+{
+    if (!m_wanted)
+        return;
+    if (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) {
+        m_wanted.reset();
+        return;
+    }
+    if (pointerButtonHeld()) {
+        m_request.start(kDragPollMs);
+        return;
+    }
+    const std::optional<WindowSize> client = m_size.request(toWindowSize(*m_wanted));
+    m_wanted.reset();
+    if (client)
+        requestClientSize(m_window, toQSize(*client));
+}
+
+void keepDescriptionSize(QWidget *window)
+{
+    const QSize outer = window->size();
+    const bool fixed = window->minimumSize() == window->maximumSize();
+    auto *geometry = new OuterGeometry(window, outer, window->minimumSize(), window->maximumSize());
+    QObject::connect(geometry, &OuterGeometry::changed, geometry,
+                     [geometry, outer, fixed] { geometry->requestOuterSize(fixed ? outer : geometry->outerSize()); });
+}
+
+} // namespace chrovant::platform

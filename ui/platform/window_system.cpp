@@ -1,0 +1,49 @@
+#include "window_system.h"
+
+#include "x11_window_manager.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+namespace chrovant::platform {
+
+QMargins frameOf(const QWidget *window)
+{
+    if (!window->testAttribute(Qt::WA_WState_Created) || !window->windowHandle())
+        return {};
+    if (const auto extents = x11::frameExtents(window))
+        return *extents;
+    return window->windowHandle()->frameMargins();
+}
+
+void requestClientSize(QWidget *window, QSize client)
+{
+    if (!x11::requestClientSize(window, client))
+        window->resize(client);
+}
+
+bool pointerButtonHeld()
+{
+    // During a window manager's drag of the frame the pointer is its own, so
+    // Qt sees no button; the X server still tells.
+    if (const auto held = x11::pointerButtonHeld())
+        return *held;
+    return QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+// Made once, with the application object, and outliving it.
+FrameChanges *FrameChanges::instance()
+{
+    static FrameChanges changes;
+    return &changes;
+}
+
+FrameChanges::FrameChanges() : m_watch(x11::watchFrameExtents([this](QWidget *window) { emit frameChanged(window); }))
+{
+}
+
+FrameChanges::~FrameChanges() = default;
+
+} // namespace chrovant::platform

@@ -1,0 +1,48 @@
+// What the program needs to know of and ask from the window system about its
+// top-level windows, where Qt's own calls do not do it safely: on X11 a
+// resize through Qt also asks for a position, from Qt's idea of where the
+// window is, which is stale while a window manager frames or moves it.
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QSize>
+
+#include <memory>
+
+class QAbstractNativeEventFilter;
+class QWidget;
+
+namespace chrovant::platform {
+
+// The frame around a top-level window as the window system reports it now:
+// none before a window manager has framed it, nor without one.
+[[nodiscard]] QMargins frameOf(const QWidget *window);
+
+// Asks for a new client size and no position: a window manager keeps the
+// frame where it is. The window takes the size once the window system
+// reports it.
+void requestClientSize(QWidget *window, QSize client);
+
+// Whether the user holds a pointer button down, as while dragging a frame.
+[[nodiscard]] bool pointerButtonHeld();
+
+// Tells when a window manager changes a window's frame without resizing the
+// window, as it does when it first frames it.
+class FrameChanges final : public QObject {
+    Q_OBJECT
+
+public:
+    [[nodiscard]] static FrameChanges *instance();
+    ~FrameChanges() override;
+
+signals:
+    void frameChanged(QWidget *window);
+
+private:
+    FrameChanges();
+
+    std::unique_ptr<QAbstractNativeEventFilter> m_watch;
+};
+
+} // namespace chrovant::platform

@@ -1,0 +1,173 @@
+#include "x11_window_manager.h"
+
+#ifdef CHROVANT_HAVE_XCB
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace chrovant::platform::x11 {
+
+namespace {
+
+struct FreeReply {
+    void operator()(void *reply) const { std::free(reply); }
+};
+template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
+
+// Qt's own connection; none off X11, where the offscreen platform also
+// answers the X11 interface.
+xcb_connection_t *connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    const auto *native = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return native ? native->connection() : nullptr;
+}
+
+xcb_atom_t frameExtentsAtom(xcb_connection_t *xcb)
+{
+    static const xcb_atom_t atom = [xcb] {
+        const char name[] = "_NET_FRAME_EXTENTS";
+        const ReplyPtr<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(xcb, xcb_intern_atom(xcb, 0, sizeof name - 1, name), nullptr));
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }();
+    return atom;
+}
+
+xcb_window_t nativeWindow(const QWidget *window)
+{
+    return window->testAttribute(Qt::WA_WState_Created) ? static_cast<xcb_window_t>(window->internalWinId()) : 0;
+}
+
+int toNative(int pixels, qreal ratio)
+{
+    return static_cast<int>(std::lround(pixels * ratio));
+}
+
+int fromNative(std::uint32_t pixels, qreal ratio)
+{
+    return static_cast<int>(std::lround(pixels / ratio));
+}
+
+class FrameExtentsWatch final : public QAbstractNativeEventFilter {
+public:
+    explicit FrameExtentsWatch(std::function<void(QWidget *)> changed) : m_changed(std::move(changed)) {}
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *property = static_cast<const xcb_property_notify_event_t *>(message);
+        xcb_connection_t *xcb = connection();
+        if (!xcb || property->atom != frameExtentsAtom(xcb))
+            return false;
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            if (nativeWindow(window) == property->window)
+                m_changed(window);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QWidget *)> m_changed;
+};
+
+} // namespace
+
+std::optional<QMargins> frameExtents(const QWidget *window)
+{
+    xcb_connection_t *xcb = connection();
+    const xcb_window_t id = nativeWindow(window);
+    if (!xcb || !id)
+        return std::nullopt;
+    const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        xcb, xcb_get_property(xcb, 0, id, frameExtentsAtom(xcb), XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        return QMargins(); // not framed (yet), or no window manager
+    const auto *extents = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
+    const qreal ratio = window->devicePixelRatioF();
+    // left, right, top, bottom
+    return QMargins(fromNative(extents[0], ratio), fromNative(extents[2], ratio), fromNative(extents[1], ratio),
+                    fromNative(extents[3], ratio));
+}
+
+bool requestClientSize(QWidget *window, QSize client)
+{
+    xcb_connection_t *xcb = connection();
+    const xcb_window_t id = nativeWindow(window);
+    if (!xcb || !id)
+        return false;
+    const qreal ratio = window->devicePixelRatioF();
+    const std::uint32_t size[] = {static_cast<std::uint32_t>(std::max(1, toNative(client.width(), ratio))),
+                                  static_cast<std::uint32_t>(std::max(1, toNative(client.height(), ratio)))};
+    xcb_configure_window(xcb, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+    xcb_flush(xcb);
+    return true;
+}
+
+std::optional<bool> pointerButtonHeld()
+{
+    xcb_connection_t *xcb = connection();
+    if (!xcb)
+        return std::nullopt;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(xcb)).data->root;
+    const ReplyPtr<xcb_query_pointer_reply_t> reply(
+        xcb_query_pointer_reply(xcb, xcb_query_pointer(xcb, root), nullptr));
+    constexpr std::uint16_t buttons =
+        XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 | XCB_KEY_BUT_MASK_BUTTON_3;
+    return reply && (reply->mask & buttons) != 0;
+}
+
+std::unique_ptr<QAbstractNativeEventFilter> watchFrameExtents(std::function<void(QWidget *)> changed)
+{
+    if (!connection())
+        return nullptr;
+    auto watch = std::make_unique<FrameExtentsWatch>(std::move(changed));
+    qApp->installNativeEventFilter(watch.get());
+    return watch;
+}
+
+} // namespace chrovant::platform::x11
+
+#else
+
+#include <QAbstractNativeEventFilter>
+
+namespace chrovant::platform::x11 {
+
+std::optional<QMargins> frameExtents(const QWidget *)
+{
+    return std::nullopt;
+}
+
+bool requestClientSize(QWidget *, QSize)
+{
+    return false;
+}
+
+std::optional<bool> pointerButtonHeld()
+{
+    return std::nullopt;
+}
+
+std::unique_ptr<QAbstractNativeEventFilter> watchFrameExtents(std::function<void(QWidget *)>)
+{
+    return nullptr;
+}
+
+} // namespace chrovant::platform::x11
+
+#endif

@@ -1,0 +1,30 @@
+// The X11 side of window_system.h, through libxcb on Qt's own connection.
+// Every call answers nothing (or false) where the program does not run on
+// X11, so that the caller falls back to Qt.
+#pragma once
+
+#include <QMargins>
+#include <QSize>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAbstractNativeEventFilter;
+class QWidget;
+
+namespace chrovant::platform::x11 {
+
+// _NET_FRAME_EXTENTS of the window, in the window's device-independent pixels.
+[[nodiscard]] std::optional<QMargins> frameExtents(const QWidget *window);
+
+// Configures the window's width and height alone.
+bool requestClientSize(QWidget *window, QSize client);
+
+[[nodiscard]] std::optional<bool> pointerButtonHeld();
+
+// Calls changed for a program window whose _NET_FRAME_EXTENTS changes, for
+// as long as the filter it installs lives.
+[[nodiscard]] std::unique_ptr<QAbstractNativeEventFilter> watchFrameExtents(std::function<void(QWidget *)> changed);
+
+} // namespace chrovant::platform::x11
