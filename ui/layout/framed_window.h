@@ -35,6 +35,8 @@ public:
     // The outer size to lay the window out by.
     [[nodiscard]] WindowSize outer() const;
     [[nodiscard]] WindowSize frame() const { return m_frame; }
+    // Whether a window manager has framed the window.
+    [[nodiscard]] bool framed() const { return m_framed; }
 
     // The client size to ask for so that the outer size becomes `outer`, or
     // nothing where the window has that size or has already been asked for

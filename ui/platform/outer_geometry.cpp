@@ -22,6 +22,8 @@ QSize toQSize(WindowSize size)
 // While the user drags the frame, a window manager overrides any size the
 // program asks for, and Qt's idea of the size parts from the real one.
 constexpr int kDragPollMs = 50;
+// How long a window manager may take to resize a window whose state changed.
+constexpr int kStateChangeResizeMs = 1000;
 
 } // namespace
 
@@ -57,9 +59,15 @@ bool OuterGeometry::eventFilter(QObject *, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Resize:
+        m_stateChange.invalidate();
+        update();
+        break;
+    case QEvent::WindowStateChange:
+        m_stateChange.start();
+        update();
+        break;
     case QEvent::Move:
     case QEvent::Show:
-    case QEvent::WindowStateChange:
         update();
         break;
     default:
@@ -71,8 +79,7 @@ bool OuterGeometry::eventFilter(QObject *, QEvent *event)
 void OuterGeometry::update()
 {
     const QMargins frame = frameOf(m_window);
-    m_size.report(toWindowSize(m_window->size()),
-                  {frame.left() + frame.right(), frame.top() + frame.bottom()});
+    m_size.report(toWindowSize(m_window->size()), {frame.left() + frame.right(), frame.top() + frame.bottom()});
     constrain();
     const QSize outer = outerSize();
     const Qt::WindowStates state = m_window->windowState();
@@ -84,11 +91,16 @@ void OuterGeometry::update()
     emit changed();
 }
 
-// The bounds as the client size's, widened to the size the window has, so
-// that Qt never resizes the window itself to meet them.
+// The bounds as the client size's, by the frame the window first had, and
+// widened to the size the window has, so that Qt never resizes the window
+// itself to meet them. A maximised window may have a thinner frame, but a
+// window manager takes bounds that change while it is maximised as a
+// reason to restore it to another size.
 void OuterGeometry::constrain()
 {
-    const QSize frame = toQSize(m_size.frame());
+    if (!m_boundsFrame && m_size.framed())
+        m_boundsFrame = toQSize(m_size.frame());
+    const QSize frame = m_boundsFrame.value_or(QSize(0, 0));
     const QSize client = m_window->size();
     const QSize minimum = (m_minimum - frame).boundedTo(client).expandedTo(QSize(0, 0));
     const QSize maximum = (m_maximum - frame).expandedTo(client).boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
@@ -106,7 +118,10 @@ void OuterGeometry::sendRequest()
         m_wanted.reset();
         return;
     }
-    if (pointerButtonHeld()) {
+    // A new window state comes before the size that goes with it when the
+    // program itself maximises or restores the window.
+    const bool resizeDue = m_stateChange.isValid() && !m_stateChange.hasExpired(kStateChangeResizeMs);
+    if (resizeDue || pointerButtonHeld()) {
         m_request.start(kDragPollMs);
         return;
     }

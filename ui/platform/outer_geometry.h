@@ -7,6 +7,7 @@
 
 #include "layout/framed_window.h"
 
+#include <QElapsedTimer>
 #include <QMargins>
 #include <QObject>
 #include <QSize>
@@ -47,8 +48,11 @@ private:
     FramedWindow m_size;
     QSize m_minimum;
     QSize m_maximum;
+    std::optional<QSize> m_boundsFrame;
     std::optional<QSize> m_wanted;
     QTimer m_request;
+    // Since the window state last changed, until the window is next resized.
+    QElapsedTimer m_stateChange;
     // What changed() was last sent for.
     QSize m_reportedOuter;
     QMargins m_reportedFrame;

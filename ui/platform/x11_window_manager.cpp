@@ -126,8 +126,7 @@ std::optional<bool> pointerButtonHeld()
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(xcb)).data->root;
     const ReplyPtr<xcb_query_pointer_reply_t> reply(
         xcb_query_pointer_reply(xcb, xcb_query_pointer(xcb, root), nullptr));
-    constexpr std::uint16_t buttons =
-        XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 | XCB_KEY_BUT_MASK_BUTTON_3;
+    constexpr std::uint16_t buttons = XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 | XCB_KEY_BUT_MASK_BUTTON_3;
     return reply && (reply->mask & buttons) != 0;
 }
 
