@@ -91,23 +91,17 @@ void OuterGeometry::update()
     emit changed();
 }
 
-// The bounds as the client size's, by the frame the window first had, and
-// widened to the size the window has, so that Qt never resizes the window
-// itself to meet them. A maximised window may have a thinner frame, but a
-// window manager takes bounds that change while it is maximised as a
-// reason to restore it to another size.
+// The bounds hold for the outer size, by the frame the window first had: a
+// maximised window may have a thinner frame, but a window manager takes
+// bounds that change while it is maximised as a reason to restore it to
+// another size.
 void OuterGeometry::constrain()
 {
     if (!m_boundsFrame && m_size.framed())
         m_boundsFrame = toQSize(m_size.frame());
     const QSize frame = m_boundsFrame.value_or(QSize(0, 0));
-    const QSize client = m_window->size();
-    const QSize minimum = (m_minimum - frame).boundedTo(client).expandedTo(QSize(0, 0));
-    const QSize maximum = (m_maximum - frame).expandedTo(client).boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-    if (m_window->minimumSize() != minimum)
-        m_window->setMinimumSize(minimum);
-    if (m_window->maximumSize() != maximum)
-        m_window->setMaximumSize(maximum);
+    boundClientSize(m_window, (m_minimum - frame).expandedTo(QSize(0, 0)),
+                    (m_maximum - frame).boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
 }
 
 void OuterGeometry::sendRequest()

@@ -18,6 +18,20 @@ QMargins frameOf(const QWidget *window)
     return window->windowHandle()->frameMargins();
 }
 
+void boundClientSize(QWidget *window, QSize minimum, QSize maximum)
+{
+    const QSize client = window->size();
+    const bool x11 = x11::setSizeBounds(window, minimum, maximum);
+    const QSize qtMinimum = x11 ? minimum.boundedTo(client) : minimum;
+    const QSize qtMaximum = x11 ? maximum.expandedTo(client) : maximum;
+    if (window->minimumSize() != qtMinimum)
+        window->setMinimumSize(qtMinimum);
+    if (window->maximumSize() != qtMaximum)
+        window->setMaximumSize(qtMaximum);
+    // Qt rewrites the hints with its own bounds whenever they change.
+    x11::setSizeBounds(window, minimum, maximum);
+}
+
 void requestClientSize(QWidget *window, QSize client)
 {
     if (!x11::requestClientSize(window, client))

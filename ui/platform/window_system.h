@@ -19,6 +19,12 @@ namespace chrovant::platform {
 // none before a window manager has framed it, nor without one.
 [[nodiscard]] QMargins frameOf(const QWidget *window);
 
+// Bounds the client size the window manager lets the user give the window.
+// Qt resizes the window itself where it is outside new bounds, which on X11
+// would also ask for a position: there they reach the window manager alone,
+// and Qt's own bounds only widen to the window's size.
+void boundClientSize(QWidget *window, QSize minimum, QSize maximum);
+
 // Asks for a new client size and no position: a window manager keeps the
 // frame where it is. The window takes the size once the window system
 // reports it.

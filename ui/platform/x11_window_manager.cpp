@@ -9,8 +9,10 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace chrovant::platform::x11 {
@@ -104,6 +106,35 @@ std::optional<QMargins> frameExtents(const QWidget *window)
                     fromNative(extents[3], ratio));
 }
 
+bool setSizeBounds(QWidget *window, QSize minimum, QSize maximum)
+{
+    xcb_connection_t *xcb = connection();
+    const xcb_window_t id = nativeWindow(window);
+    if (!xcb || !id)
+        return false;
+    // WM_SIZE_HINTS: flags, x, y, width, height, minimum width and height,
+    // maximum width and height, and nine more fields kept as they are.
+    constexpr int kFields = 18;
+    constexpr std::uint32_t kMinimum = 1u << 4, kMaximum = 1u << 5;
+    std::uint32_t hints[kFields] = {};
+    const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        xcb, xcb_get_property(xcb, 0, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, kFields), nullptr));
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == int(sizeof hints))
+        std::memcpy(hints, xcb_get_property_value(reply.get()), sizeof hints);
+    const qreal ratio = window->devicePixelRatioF();
+    const auto native = [ratio](int pixels) {
+        return static_cast<std::uint32_t>(std::min(toNative(pixels, ratio), 32767));
+    };
+    hints[0] |= kMinimum | kMaximum;
+    hints[5] = native(minimum.width());
+    hints[6] = native(minimum.height());
+    hints[7] = native(maximum.width());
+    hints[8] = native(maximum.height());
+    xcb_change_property(xcb, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, kFields,
+                        hints);
+    return true;
+}
+
 bool requestClientSize(QWidget *window, QSize client)
 {
     xcb_connection_t *xcb = connection();
@@ -150,6 +181,11 @@ namespace chrovant::platform::x11 {
 std::optional<QMargins> frameExtents(const QWidget *)
 {
     return std::nullopt;
+}
+
+bool setSizeBounds(QWidget *, QSize, QSize)
+{
+    return false;
 }
 
 bool requestClientSize(QWidget *, QSize)

@@ -18,6 +18,10 @@ namespace chrovant::platform::x11 {
 // _NET_FRAME_EXTENTS of the window, in the window's device-independent pixels.
 [[nodiscard]] std::optional<QMargins> frameExtents(const QWidget *window);
 
+// Sets the bounds of the client size in the window's WM_NORMAL_HINTS, as Qt
+// would only together with a resize of its own.
+bool setSizeBounds(QWidget *window, QSize minimum, QSize maximum);
+
 // Configures the window's width and height alone.
 bool requestClientSize(QWidget *window, QSize client);
 

@@ -1,0 +1,49 @@
+# Shared by the tests that drive the built program on a real X server:
+# window geometry as the window manager frames it, input as a person gives
+# it. Sourced; needs xdotool, xprop and xwininfo (x11-utils).
+
+# Sets frame_x, frame_y, outer_w, outer_h and client_w, client_h for window
+# $1: the frame's position and size where a window manager frames it, the
+# window's own otherwise.
+read_geometry() {
+    local info extents
+    info=$(xwininfo -id "$1")
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ,)
+    local left=0 right=0 top=0 bottom=0 x y
+    [ -n "$extents" ] && read -r left right top bottom <<<"$extents"
+    x=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
+    y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
+    client_w=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
+    client_h=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
+    frame_x=$((x - left))
+    frame_y=$((y - top))
+    outer_w=$((client_w + left + right))
+    outer_h=$((client_h + top + bottom))
+}
+
+describe_geometry() {
+    read_geometry "$1"
+    echo "${frame_x},${frame_y} ${outer_w}x${outer_h}"
+}
+
+# Waits until window $1's geometry reads as $2 ("x,y WxH", or "WxH" alone),
+# and fails saying what it was instead.
+expect_geometry() {
+    local window=$1 wanted=$2 what=$3 now=
+    for _ in $(seq 100); do
+        now=$(describe_geometry "$window")
+        [[ "$now" == "$wanted" || "${now#* }" == "$wanted" ]] && return 0
+        sleep 0.1
+    done
+    echo "FAIL $what: the window is at $now, not $wanted"
+    return 1
+}
+
+# The first visible window whose name matches $1.
+find_window() {
+    timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+}
+
+# Ctrl is held until the letter is let go, as commands act on the release
+# (xdotool's "key ctrl+t" lets Ctrl go first).
+ctrl() { xdotool keydown Control_L key "$1" keyup Control_L; }
