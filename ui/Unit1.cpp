@@ -9,6 +9,7 @@
 #include "platform/guarded.h"
 #include "platform/message_box.h"
 #include "platform/outer_geometry.h"
+#include "platform/show_keeping_keys.h"
 #include "readout.h"
 #include "readout_label.h"
 #include "run_control.h"
@@ -119,19 +120,17 @@ void TForm1::FormShow()
 
 void TForm1::Button2Click()
 {
-    // Keys act only on the main window's buttons, so Start keeps the focus
-    // while the laps are shown, unless a finished countdown has disabled it.
-    // Shown without activation, the lap window cannot take the focus back
-    // when the window system maps it later.
+    // Keys act only on the main window's buttons, so Start keeps them while
+    // the laps are shown, unless a finished countdown has disabled it.
     QPushButton *start = ui->Button1;
-    const bool startKeepsFocus = start->isEnabled() && start->isVisibleTo(this);
-    Form2->setAttribute(Qt::WA_ShowWithoutActivating, startKeepsFocus);
+    if (start->isEnabled() && start->isVisibleTo(this)) {
+        platform::showKeepingKeys(Form2, start);
+        return;
+    }
+    Form2->setAttribute(Qt::WA_ShowWithoutActivating, false);
     Form2->show();
     Form2->raise();
-    if (startKeepsFocus)
-        focus(Button::Button1);
-    else
-        Form2->activateWindow();
+    Form2->activateWindow();
 }
 
 void TForm1::N1Click()
