@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/outer_geometry.h"
 #include "platform/show_keeping_keys.h"
+#include "platform/window_system.h"
 #include "readout.h"
 #include "readout_label.h"
 #include "run_control.h"
@@ -80,8 +81,9 @@ TForm1::TForm1(QWidget *parent)
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
 
     PopupMenu1->addAction(ui->N1);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &position) { PopupMenu1->popup(mapToGlobal(position)); });
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
+        PopupMenu1->popup(mapToGlobal(platform::popupPosition(this, position, PopupMenu1->sizeHint())));
+    });
     connect(ui->N1, &QAction::triggered, this, platform::guarded(this, &TForm1::N1Click));
 
     connect(ui->Button1, &QPushButton::clicked, this, platform::guarded(this, &TForm1::Button1Click));

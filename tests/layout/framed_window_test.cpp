@@ -75,5 +75,22 @@ TEST(FramedWindowTest, aFrameThatChangesOnMaximisingCountsAtOnce)
     EXPECT_EQ(window.request({707, 303}), std::nullopt);
 }
 
+TEST(PlaceWithinTest, aWindowPastTheScreensEdgeMovesInAsFarAsItFits)
+{
+    // The usage window at a scale factor of 2 on a 1920 x 1080 screen.
+    EXPECT_EQ(placeWithin({0, 0}, {960, 540}, {465, 345}, {492, 345}), (Point{465, 195}));
+    EXPECT_EQ(placeWithin({0, 0}, {1280, 1024}, {199, 247}, {707, 303}), (Point{199, 247}));
+    EXPECT_EQ(placeWithin({0, 30}, {800, 570}, {900, 0}, {1000, 700}), (Point{0, 30})) << "larger than the area";
+}
+
+TEST(PopupWithinTest, aPopupOpensTowardsTheSideWhereTheWindowHasRoom)
+{
+    constexpr WindowSize window{705, 278};
+    constexpr WindowSize menu{120, 30};
+    EXPECT_EQ(popupWithin(window, {100, 100}, menu), (Point{100, 100}));
+    EXPECT_EQ(popupWithin(window, {650, 260}, menu), (Point{530, 230}));
+    EXPECT_EQ(popupWithin({100, 20}, {50, 10}, menu), (Point{0, 0})) << "larger than the window";
+}
+
 } // namespace
 } // namespace chrovant

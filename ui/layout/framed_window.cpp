@@ -1,5 +1,7 @@
 #include "framed_window.h"
 
+#include <algorithm>
+
 namespace chrovant {
 
 namespace {
@@ -9,7 +11,26 @@ bool isZero(WindowSize size)
     return size.width == 0 && size.height == 0;
 }
 
+int within(int start, int length, int wanted, int size)
+{
+    return std::max(start, std::min(wanted, start + length - size));
+}
+
 } // namespace
+
+Point placeWithin(Point availableTopLeft, WindowSize available, Point wanted, WindowSize outer)
+{
+    return {within(availableTopLeft.x, available.width, wanted.x, outer.width),
+            within(availableTopLeft.y, available.height, wanted.y, outer.height)};
+}
+
+Point popupWithin(WindowSize client, Point click, WindowSize size)
+{
+    const auto side = [](int length, int at, int extent) {
+        return std::max(0, at + extent > length ? at - extent : at);
+    };
+    return {side(client.width, click.x, size.width), side(client.height, click.y, size.height)};
+}
 
 FramedWindow::FramedWindow(WindowSize outer) : m_client(outer) {}
 

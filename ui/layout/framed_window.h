@@ -23,6 +23,22 @@ inline WindowSize operator-(WindowSize a, WindowSize b)
     return {a.width - b.width, a.height - b.height};
 }
 
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Point &, const Point &) = default;
+};
+
+// Where a window of `outer` size goes near `wanted` so that all of it lies
+// in `available` (a screen's area less its panels), as far as it fits.
+[[nodiscard]] Point placeWithin(Point availableTopLeft, WindowSize available, Point wanted, WindowSize outer);
+
+// Where a popup of `size` opened at `click` in a window's client area goes
+// so that it stays in that area: to the left of or above the click where it
+// would run past the right or bottom edge. For window systems that keep
+// from a program where its windows are, and so where the screen ends.
+[[nodiscard]] Point popupWithin(WindowSize client, Point click, WindowSize size);
+
 class FramedWindow {
 public:
     // The outer size the window is given before it first shows.

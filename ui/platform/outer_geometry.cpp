@@ -3,6 +3,7 @@
 #include "window_system.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
 
 namespace chrovant::platform {
@@ -31,6 +32,14 @@ OuterGeometry::OuterGeometry(QWidget *window, QSize outer, QSize minimum, QSize 
     : QObject(window), m_window(window), m_size(toWindowSize(outer)), m_minimum(minimum), m_maximum(maximum)
 {
     window->resize(outer);
+    // The description's position may leave part of the window off a small
+    // or scaled screen.
+    if (const QScreen *screen = window->screen()) {
+        const QRect area = screen->availableGeometry();
+        const Point at = placeWithin({area.x(), area.y()}, {area.width(), area.height()}, {window->x(), window->y()},
+                                     {outer.width(), outer.height()});
+        window->move(at.x, at.y);
+    }
     constrain();
     m_request.setSingleShot(true);
     connect(&m_request, &QTimer::timeout, this, &OuterGeometry::sendRequest);

@@ -1,5 +1,7 @@
 #include "show_keeping_keys.h"
 
+#include "window_system.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -61,11 +63,6 @@ private:
     bool m_activated = false;
 };
 
-bool activatesEveryShownWindow()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 } // namespace
 
 void showKeepingKeys(QWidget *window, QWidget *keeper)
@@ -77,7 +74,7 @@ void showKeepingKeys(QWidget *window, QWidget *keeper)
     keeper->window()->activateWindow();
     keeper->setFocus(Qt::OtherFocusReason);
     // A shown window keeps its activation; one that hides drops the keeper.
-    if (!alreadyShown && activatesEveryShownWindow())
+    if (!alreadyShown && isWayland())
         new KeysToKeeper(window, keeper);
 }
 

@@ -1,5 +1,6 @@
 #include "window_system.h"
 
+#include "layout/framed_window.h"
 #include "x11_window_manager.h"
 
 #include <QAbstractNativeEventFilter>
@@ -8,6 +9,11 @@
 #include <QWindow>
 
 namespace chrovant::platform {
+
+bool isWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 QMargins frameOf(const QWidget *window)
 {
@@ -36,6 +42,15 @@ void requestClientSize(QWidget *window, QSize client)
 {
     if (!x11::requestClientSize(window, client))
         window->resize(client);
+}
+
+QPoint popupPosition(const QWidget *window, QPoint click, QSize size)
+{
+    if (!isWayland())
+        return click;
+    const Point at =
+        popupWithin({window->width(), window->height()}, {click.x(), click.y()}, {size.width(), size.height()});
+    return {at.x, at.y};
 }
 
 bool pointerButtonHeld()

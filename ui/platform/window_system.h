@@ -15,6 +15,9 @@ class QWidget;
 
 namespace chrovant::platform {
 
+// Whether the program runs on a Wayland compositor.
+[[nodiscard]] bool isWayland();
+
 // The frame around a top-level window as the window system reports it now:
 // none before a window manager has framed it, nor without one.
 [[nodiscard]] QMargins frameOf(const QWidget *window);
@@ -29,6 +32,12 @@ void boundClientSize(QWidget *window, QSize minimum, QSize maximum);
 // frame where it is. The window takes the size once the window system
 // reports it.
 void requestClientSize(QWidget *window, QSize client);
+
+// Where a popup of `size` opened at `click` in the window goes: where it is,
+// where Qt keeps popups on the screen itself; in the window, where the
+// window system keeps from the program where the window and the screen's
+// edge are (Wayland) and would cut the popup at the edge.
+[[nodiscard]] QPoint popupPosition(const QWidget *window, QPoint click, QSize size);
 
 // Whether the user holds a pointer button down, as while dragging a frame.
 [[nodiscard]] bool pointerButtonHeld();
