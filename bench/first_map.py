@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Milliseconds from launching a program to its first mapped window.
 
-    first_map.py [--name PREFIX] [--timeout SECONDS] PROGRAM [ARG...]
+    first_map.py [--name PREFIX] [--timeout SECONDS] [--peak-after SECONDS] PROGRAM [ARG...]
 
 Watches the root window of $DISPLAY for MapNotify, launches PROGRAM, prints
 the time until the first top-level window (whose title starts with PREFIX,
-if given) is mapped, then ends the program. Meant for an X server without a
+if given) is mapped, then ends the program. With --peak-after, it also
+prints the program's peak memory in MB that many seconds later. Meant for an X server without a
 window manager, where the program's windows are the root's own children.
 Standard library only: Xlib is reached through ctypes.
 """
@@ -63,6 +64,23 @@ def window_name(x, display, window):
     return text
 
 
+def peak_mb(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024
+    return float("nan")
+
+
+def report(child, seconds, peak_after):
+    """Prints the milliseconds to the first window and, if asked, the peak MB."""
+    if peak_after is None:
+        print(f"{seconds * 1000:.0f}")
+        return
+    time.sleep(peak_after)
+    print(f"{seconds * 1000:.0f} {peak_mb(child.pid):.1f}")
+
+
 def end(child):
     if child.poll() is None:
         child.terminate()
@@ -77,6 +95,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--name", default="", help="title prefix of the window to wait for")
     parser.add_argument("--timeout", type=float, default=20.0)
+    parser.add_argument("--peak-after", type=float, help="seconds after the map to read the peak memory")
     parser.add_argument("command", nargs=argparse.REMAINDER)
     options = parser.parse_args()
     if not options.command:
@@ -102,7 +121,7 @@ def main():
                     continue
                 mapped = time.monotonic()
                 if window_name(x, display, event.xmap.window).startswith(options.name):
-                    print(f"{(mapped - start) * 1000:.0f}")
+                    report(child, mapped - start, options.peak_after)
                     return
             if child.poll() is not None:
                 sys.exit(f"first_map.py: the program ended (status {child.returncode}) before it showed a window")
