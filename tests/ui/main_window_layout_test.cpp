@@ -26,12 +26,24 @@ TEST_F(MainWindowLayoutTest, storedSizeSettlesAtSevenToThree)
 TEST_F(MainWindowLayoutTest, draggedBottomEdgeScalesTheReadout)
 {
     Form1->resize(Form1->width(), 360 - frame().height());
-    QApplication::processEvents();
-    EXPECT_EQ(outerSize(), QSize(840, 360));
+    ASSERT_TRUE(QTest::qWaitFor([] { return outerSize() == QSize(840, 360); })) << outerSize().width();
     EXPECT_EQ(readoutField("Label4")->pos(), QPoint(251, 0));
     EXPECT_EQ(readoutField("Label1")->pos(), QPoint(587, 16));
     EXPECT_EQ(fontPixels("Label1"), 239);
     EXPECT_EQ(mainButton("Button1")->y(), 259);
+}
+
+// The window manager sizes the window while the user drags its frame, and
+// would override any size asked for meanwhile.
+TEST_F(MainWindowLayoutTest, sizeGivenDuringADragSettlesWhenTheButtonIsLetGo)
+{
+    QTest::mousePress(Form1, Qt::LeftButton, {}, QPoint(5, 5));
+    Form1->resize(Form1->width(), 360 - frame().height());
+    QTest::qWait(200);
+    EXPECT_EQ(outerSize(), QSize(707, 360));
+    EXPECT_EQ(fontPixels("Label1"), 239) << "laid out for the size it will settle at";
+    QTest::mouseRelease(Form1, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(QTest::qWaitFor([] { return outerSize() == QSize(840, 360); })) << outerSize().width();
 }
 
 TEST_F(MainWindowLayoutTest, doubleClickOnADigitTogglesTheMaximisedLayout)
@@ -44,9 +56,8 @@ TEST_F(MainWindowLayoutTest, doubleClickOnADigitTogglesTheMaximisedLayout)
     EXPECT_EQ(readoutField("Label5")->y(), std::max((outerSize().height() - 400) / 2, 0) + 16);
 
     QTest::mouseDClick(Form1, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !Form1->isMaximized(); }));
-    QApplication::processEvents();
-    EXPECT_EQ(outerSize(), QSize(707, 303));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Form1->isMaximized() && outerSize() == QSize(707, 303); }))
+        << outerSize().width() << " x " << outerSize().height();
     EXPECT_EQ(fontPixels("Label2"), 202);
 }
 
