@@ -75,8 +75,12 @@ bool OuterGeometry::eventFilter(QObject *, QEvent *event)
         m_stateChange.start();
         update();
         break;
-    case QEvent::Move:
     case QEvent::Show:
+        // Qt writes its own bounds into the window system's hints at a show.
+        m_bounded.reset();
+        update();
+        break;
+    case QEvent::Move:
         update();
         break;
     default:
@@ -109,8 +113,12 @@ void OuterGeometry::constrain()
     if (!m_boundsFrame && m_size.framed())
         m_boundsFrame = toQSize(m_size.frame());
     const QSize frame = m_boundsFrame.value_or(QSize(0, 0));
-    boundClientSize(m_window, (m_minimum - frame).expandedTo(QSize(0, 0)),
-                    (m_maximum - frame).boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
+    const Bounds bounds{(m_minimum - frame).expandedTo(QSize(0, 0)),
+                        (m_maximum - frame).boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)), m_window->size()};
+    if (bounds == m_bounded)
+        return;
+    m_bounded = bounds;
+    boundClientSize(m_window, bounds.minimum, bounds.maximum);
 }
 
 void OuterGeometry::sendRequest()

@@ -49,6 +49,15 @@ private:
     QSize m_minimum;
     QSize m_maximum;
     std::optional<QSize> m_boundsFrame;
+    // The bounds last given to the window system, and the client size they
+    // were given at, which Qt's own bounds widen to.
+    struct Bounds {
+        QSize minimum;
+        QSize maximum;
+        QSize client;
+        friend bool operator==(const Bounds &, const Bounds &) = default;
+    };
+    std::optional<Bounds> m_bounded;
     std::optional<QSize> m_wanted;
     QTimer m_request;
     // Since the window state last changed, until the window is next resized.
