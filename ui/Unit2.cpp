@@ -9,6 +9,7 @@
 
 #include <QFileDialog>
 #include <QTextCursor>
+#include <QTextDocument>
 
 TForm2 *Form2 = nullptr;
 
@@ -92,9 +93,15 @@ void TForm2::clearLapList()
     ui->Memo1->clear();
 }
 
+// The document's raw text, as toPlainText() turns no-break spaces into
+// blanks; its line and paragraph separators become CR LF.
 QString TForm2::lapListText() const
 {
-    QString text = ui->Memo1->toPlainText();
+    QString text = ui->Memo1->document()->toRawText();
+    for (QChar &character : text) {
+        if (character == QChar::ParagraphSeparator || character == QChar::LineSeparator)
+            character = QLatin1Char('\n');
+    }
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return text;
 }
