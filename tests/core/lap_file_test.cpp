@@ -111,6 +111,33 @@ TEST(Cp932Test, japaneseIsShiftJisAndUnknownCharactersBecomeQuestionMarks)
               "?x");
 }
 
+// A conversion that knows ASCII only, as Windows' knows none of the
+// look-alikes: every other character becomes "?".
+std::string asciiOnly(std::string_view utf8)
+{
+    std::string result;
+    for (const char byte : utf8) {
+        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80)
+            result += static_cast<unsigned char>(byte) < 0x80 ? byte : '?';
+    }
+    return result;
+}
+
+TEST(Cp932Test, lookAlikesGiveGlibcsCodesWhateverTheSystemsConversion)
+{
+    struct Case {
+        std::string_view text;
+        std::string_view bytes;
+    };
+    for (const Case &c : {Case{"〜", "\x81\x60"}, Case{"‖", "\x81\x61"}, Case{"−", "\x81\x7C"}, Case{"¢", "\x81\x91"},
+                          Case{"£", "\x81\x92"}, Case{"¬", "\x81\xCA"}, Case{"—", "\x81\x5C"}, Case{"¥", "\\"},
+                          Case{"‾", "~"}, Case{"x〜y—z", "x\x81\x60y\x81\x5Cz"}, Case{"〜〜", "\x81\x60\x81\x60"}}) {
+        EXPECT_EQ(toCp932(c.text), c.bytes) << c.text;
+        EXPECT_EQ(toCp932(c.text, asciiOnly), c.bytes) << c.text;
+    }
+    EXPECT_EQ(toCp932("é〜ラ", asciiOnly), "?\x81\x60?");
+}
+
 TEST_F(LapFileTest, replacingKeepsPermissionsAndFollowsLinks)
 {
     const fs::path file = folder / "kept.csv";
