@@ -7,8 +7,15 @@
 
 namespace chrovant {
 
-// Characters that code page 932 cannot hold become "?". Nothing is added:
-// no byte-order mark, no line-break translation.
-[[nodiscard]] std::string toCp932(std::string_view utf8);
+// The system's conversion (iconv, or Windows' own): characters that code
+// page 932 cannot hold become "?". Nothing is added: no byte-order mark, no
+// line-break translation.
+using Cp932Conversion = std::string (*)(std::string_view utf8);
+[[nodiscard]] std::string systemToCp932(std::string_view utf8);
+
+// The same bytes on every system: nine characters without a code of their
+// own (the wave dash 〜 among them) take the code of a look-alike, as glibc
+// writes them; the rest is converted by the system.
+[[nodiscard]] std::string toCp932(std::string_view utf8, Cp932Conversion convert = systemToCp932);
 
 } // namespace chrovant

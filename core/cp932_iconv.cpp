@@ -26,7 +26,7 @@ std::size_t characterLength(const char *text, std::size_t available)
 
 } // namespace
 
-std::string toCp932(std::string_view utf8)
+std::string systemToCp932(std::string_view utf8)
 {
     const iconv_t descriptor = iconv_open("CP932", "UTF-8");
     if (descriptor == reinterpret_cast<iconv_t>(-1))

@@ -4,7 +4,7 @@
 
 namespace chrovant {
 
-std::string toCp932(std::string_view utf8)
+std::string systemToCp932(std::string_view utf8)
 {
     if (utf8.empty())
         return {};

@@ -15,7 +15,8 @@ std::ptrdiff_t systemWrite(int fd, const char *data, std::size_t size);
 // Writes bytes as the file's whole content. A regular file (or none) is
 // written beside the target and renamed over it only once every byte is on
 // disk; a link is followed to the file it names, whose permissions are kept.
-// A device or FIFO is written in place. Throws Exception with the message
+// A device or FIFO is written in place, and so is a regular file where its
+// folder takes no new file. Throws Exception with the message
 // "ファイル <path> を作成できません" or "ストリームへの書き込みエラー".
 void writeFileReplacing(const std::string &path, std::string_view bytes, WriteCall write = systemWrite);
 

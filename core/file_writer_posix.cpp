@@ -114,13 +114,15 @@ void syncFolder(const fs::path &folder)
         ::fsync(directory.get());
 }
 
-void replaceThroughTemporary(const std::string &userPath, const fs::path &target, const struct stat *existing,
-                             std::string_view bytes, WriteCall write)
+// Returns false, having changed nothing, where the folder takes no new file
+// or does not let it replace the target.
+[[nodiscard]] bool replaceThroughTemporary(const fs::path &target, const struct stat *existing, std::string_view bytes,
+                                           WriteCall write)
 {
     fs::path temporary;
     FileDescriptor file = createTemporaryBeside(target, temporary);
     if (!file.valid())
-        throwCannotCreate(userPath);
+        return false;
 
     if (existing) {
         // Ownership can only be kept where the process may give it away.
@@ -135,9 +137,10 @@ void replaceThroughTemporary(const std::string &userPath, const fs::path &target
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
-        throwCannotCreate(userPath);
+        return false;
     }
     syncFolder(target.parent_path());
+    return true;
 }
 
 } // namespace
@@ -152,7 +155,8 @@ void writeFileReplacing(const std::string &path, std::string_view bytes, WriteCa
     const fs::path target = resolveLinks(fs::path(path));
     struct stat existing {};
     if (::stat(target.c_str(), &existing) != 0) {
-        replaceThroughTemporary(path, target, nullptr, bytes, write);
+        if (!replaceThroughTemporary(target, nullptr, bytes, write))
+            throwCannotCreate(path);
         return;
     }
     if (!S_ISREG(existing.st_mode)) {
@@ -162,7 +166,9 @@ void writeFileReplacing(const std::string &path, std::string_view bytes, WriteCa
     // A file the user may not write stays as it is, as it would if opened in place.
     if (::access(target.c_str(), W_OK) != 0)
         throwCannotCreate(path);
-    replaceThroughTemporary(path, target, &existing, bytes, write);
+    // A folder the user may not write still lets them write a file of theirs.
+    if (!replaceThroughTemporary(target, &existing, bytes, write))
+        writeInPlace(path, target, bytes, write);
 }
 
 } // namespace chrovant

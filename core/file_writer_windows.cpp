@@ -39,6 +39,42 @@ int createTemporaryBeside(const fs::path &target, fs::path &temporary)
     return -1;
 }
 
+// Returns false, having changed nothing, where the folder takes no new file
+// or does not let it replace the target.
+[[nodiscard]] bool replaceThroughTemporary(const fs::path &target, bool exists, std::string_view bytes, WriteCall write)
+{
+    fs::path temporary;
+    const int fd = createTemporaryBeside(target, temporary);
+    if (fd < 0)
+        return false;
+
+    bool written = writeAll(fd, bytes, write) && _commit(fd) == 0;
+    written = _close(fd) == 0 && written;
+    if (!written) {
+        _wunlink(temporary.c_str());
+        throw Exception(std::string(kWriteErrorMessage));
+    }
+    // ReplaceFileW keeps the replaced file's attributes and security settings.
+    const bool replaced = exists ? ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
+                                                REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
+                                 : MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+    if (!replaced)
+        _wunlink(temporary.c_str());
+    return replaced;
+}
+
+void writeInPlace(const std::string &path, const fs::path &target, std::string_view bytes, WriteCall write)
+{
+    int fd = -1;
+    _wsopen_s(&fd, target.c_str(), _O_WRONLY | _O_TRUNC | _O_BINARY, _SH_DENYRW, 0);
+    if (fd < 0)
+        throw Exception(cannotCreateMessage(path));
+    bool written = writeAll(fd, bytes, write);
+    written = _close(fd) == 0 && written;
+    if (!written)
+        throw Exception(std::string(kWriteErrorMessage));
+}
+
 } // namespace
 
 std::ptrdiff_t systemWrite(int fd, const char *data, std::size_t size)
@@ -50,26 +86,14 @@ std::ptrdiff_t systemWrite(int fd, const char *data, std::size_t size)
 void writeFileReplacing(const std::string &path, std::string_view bytes, WriteCall write)
 {
     const fs::path target(std::u8string(path.begin(), path.end()));
-    fs::path temporary;
-    const int fd = createTemporaryBeside(target, temporary);
-    if (fd < 0)
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (replaceThroughTemporary(target, exists, bytes, write))
+        return;
+    // A folder the user may not write still lets them write a file of theirs.
+    if (!exists || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         throw Exception(cannotCreateMessage(path));
-
-    bool written = writeAll(fd, bytes, write) && _commit(fd) == 0;
-    written = _close(fd) == 0 && written;
-    if (!written) {
-        _wunlink(temporary.c_str());
-        throw Exception(std::string(kWriteErrorMessage));
-    }
-    // ReplaceFileW keeps the replaced file's attributes and security settings.
-    const bool replaced = GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES
-                              ? MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != 0
-                              : ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
-                                             REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0;
-    if (!replaced) {
-        _wunlink(temporary.c_str());
-        throw Exception(cannotCreateMessage(path));
-    }
+    writeInPlace(path, target, bytes, write);
 }
 
 } // namespace chrovant

@@ -9,6 +9,7 @@
 
 #include <QFileDialog>
 #include <QTextCursor>
+#include <QTextDocument>
 
 TForm2 *Form2 = nullptr;
 
@@ -28,7 +29,11 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     connect(ui->Button2, &QPushButton::clicked, this, chrovant::platform::guarded(this, &TForm2::Button2Click));
 }
 
-TForm2::~TForm2() = default;
+// The dialog goes before the icon provider it uses.
+TForm2::~TForm2()
+{
+    delete SaveDialog1;
+}
 
 // Made at the first save, as it costs start-up time and memory, and kept
 // from then on, so a save starts from the last name and type.
@@ -43,6 +48,7 @@ QFileDialog *TForm2::saveDialog()
     SaveDialog1->setNameFilters({kCsvType + QStringLiteral(" (*.csv)"), kTxtType + QStringLiteral(" (*.txt)")});
     SaveDialog1->setOption(QFileDialog::HideNameFilterDetails);
     SaveDialog1->setSizeGripEnabled(true);
+    SaveDialog1->setIconProvider(&m_iconProvider);
     chooseDefaultSuffix(kCsvType);
     connect(SaveDialog1, &QFileDialog::filterSelected, this, &TForm2::chooseDefaultSuffix);
     return SaveDialog1;
@@ -87,9 +93,15 @@ void TForm2::clearLapList()
     ui->Memo1->clear();
 }
 
+// The document's raw text, as toPlainText() turns no-break spaces into
+// blanks; its line and paragraph separators become CR LF.
 QString TForm2::lapListText() const
 {
-    QString text = ui->Memo1->toPlainText();
+    QString text = ui->Memo1->document()->toRawText();
+    for (QChar &character : text) {
+        if (character == QChar::ParagraphSeparator || character == QChar::LineSeparator)
+            character = QLatin1Char('\n');
+    }
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return text;
 }

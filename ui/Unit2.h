@@ -1,6 +1,8 @@
 // The lap window, TForm2: the editable lap list and its save dialog.
 #pragma once
 
+#include "platform/file_name_icon_provider.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -39,6 +41,7 @@ private:
     void chooseDefaultSuffix(const QString &nameFilter);
 
     std::unique_ptr<Ui::TForm2> ui;
+    chrovant::platform::FileNameIconProvider m_iconProvider;
     QFileDialog *SaveDialog1 = nullptr;
 };
 

@@ -9,7 +9,11 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace chrovant::testing {
 namespace {
@@ -36,7 +40,11 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override
+    {
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(folder);
+    }
 
     // Saves the lap list through the dialog answer given; returns the error text.
     std::string save(const std::string &path)
@@ -101,6 +109,33 @@ TEST(Cp932Test, japaneseIsShiftJisAndUnknownCharactersBecomeQuestionMarks)
     EXPECT_EQ(toCp932("\xFF"
                       "x"),
               "?x");
+}
+
+// A conversion that knows ASCII only, as Windows' knows none of the
+// look-alikes: every other character becomes "?".
+std::string asciiOnly(std::string_view utf8)
+{
+    std::string result;
+    for (const char byte : utf8) {
+        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80)
+            result += static_cast<unsigned char>(byte) < 0x80 ? byte : '?';
+    }
+    return result;
+}
+
+TEST(Cp932Test, lookAlikesGiveGlibcsCodesWhateverTheSystemsConversion)
+{
+    struct Case {
+        std::string_view text;
+        std::string_view bytes;
+    };
+    for (const Case &c : {Case{"〜", "\x81\x60"}, Case{"‖", "\x81\x61"}, Case{"−", "\x81\x7C"}, Case{"¢", "\x81\x91"},
+                          Case{"£", "\x81\x92"}, Case{"¬", "\x81\xCA"}, Case{"—", "\x81\x5C"}, Case{"¥", "\\"},
+                          Case{"‾", "~"}, Case{"x〜y—z", "x\x81\x60y\x81\x5Cz"}, Case{"〜〜", "\x81\x60\x81\x60"}}) {
+        EXPECT_EQ(toCp932(c.text), c.bytes) << c.text;
+        EXPECT_EQ(toCp932(c.text, asciiOnly), c.bytes) << c.text;
+    }
+    EXPECT_EQ(toCp932("é〜ラ", asciiOnly), "?\x81\x60?");
 }
 
 TEST_F(LapFileTest, replacingKeepsPermissionsAndFollowsLinks)
@@ -183,6 +218,88 @@ TEST_F(LapFileTest, newFileFailingShortLeavesNothing)
     const fs::path file = folder / "new.csv";
     EXPECT_THROW(writeFileReplacing(file.string(), "0 , 0 , 1 , 0\r\n", diskFullAfterThreeBytes), Exception);
     EXPECT_TRUE(folderEntries().empty());
+}
+
+constexpr uid_t kNobody = 65534;
+
+// Writes the file as an ordinary user, whom folder permissions stop as they
+// do not stop root: in a child process that gives up root for nobody where
+// the test runs as root. Returns the error text, or nothing where the child
+// could not act as that user.
+std::optional<std::string> writeAsOrdinaryUser(const fs::path &path, std::string_view bytes)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        const bool root = ::geteuid() == 0;
+        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(2);
+        if (::access(path.parent_path().c_str(), X_OK) != 0)
+            ::_exit(3);
+        std::string error;
+        try {
+            writeFileReplacing(path.string(), bytes);
+        } catch (const Exception &thrown) {
+            error = thrown.what();
+        }
+        const bool told = ::write(channel[1], error.data(), error.size()) == static_cast<std::ptrdiff_t>(error.size());
+        ::_exit(told ? 0 : 4);
+    }
+    ::close(channel[1]);
+    std::string error;
+    char buffer[256];
+    for (std::ptrdiff_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        error.append(buffer, static_cast<std::size_t>(got));
+    ::close(channel[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return error;
+}
+
+// A folder that takes no new file: a file the user may write there is
+// written in place; one they may not, or a new one, cannot be created.
+TEST_F(LapFileTest, folderWithoutWriteAccessStillTakesTheUsersOwnFile)
+{
+    struct Case {
+        const char *name;
+        std::optional<fs::perms> existing; // the file's permissions, if it exists
+        std::string error;
+        std::string contents;
+    };
+    const auto cannotCreate = [this](const char *name) { return cannotCreateMessage((folder / name).string()); };
+    const std::vector<Case> cases{
+        {"writable.csv", fs::perms::owner_read | fs::perms::owner_write, "", "0 , 0 , 1 , 0\r\n"},
+        {"read-only.csv", fs::perms::owner_read, cannotCreate("read-only.csv"), "old laps\r\n"},
+        {"new.csv", std::nullopt, cannotCreate("new.csv"), ""},
+    };
+    for (const Case &c : cases) {
+        if (!c.existing)
+            continue;
+        writeBytes(folder / c.name, "old laps\r\n");
+        fs::permissions(folder / c.name, *c.existing);
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown((folder / c.name).c_str(), kNobody, kNobody), 0);
+        }
+    }
+    fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+
+    for (const Case &c : cases) {
+        const std::optional<std::string> error = writeAsOrdinaryUser(folder / c.name, "0 , 0 , 1 , 0\r\n");
+        if (!error) {
+            GTEST_SKIP() << "cannot write as an ordinary user here (uid " << kNobody
+                         << "), or the test folder is out of that user's reach";
+        }
+        EXPECT_EQ(*error, c.error) << c.name;
+        if (c.existing) {
+            EXPECT_EQ(readBytes(folder / c.name), c.contents) << c.name;
+        }
+    }
+    EXPECT_EQ(folderEntries(), (std::vector<std::string>{"read-only.csv", "writable.csv"}));
 }
 
 } // namespace

@@ -46,12 +46,13 @@ TEST_F(LapWindowTest, savesTheUsersEditsInCodePage932)
     QPlainTextEdit *memo = lapMemo();
     memo->moveCursor(QTextCursor::End);
     QInputMethodEvent composed; // Japanese arrives committed by the input method
-    composed.setCommitString(QStringLiteral("計測"));
+    composed.setCommitString(QStringLiteral("計測\u00A0"));
     QApplication::sendEvent(memo, &composed);
+    QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier); // a line break within the paragraph
     QTest::keyClick(memo, Qt::Key_1);
     saveAs(0, QStringLiteral("laps"));
-    EXPECT_EQ(savedBytes("laps.csv"), QByteArray("0 , 0 , 0 , 0\r\n\x8C\x76\x91\xAA"
-                                                 "1"));
+    // The no-break space has no code in code page 932.
+    EXPECT_EQ(savedBytes("laps.csv"), QByteArray("0 , 0 , 0 , 0\r\n\x8C\x76\x91\xAA?\r\n1"));
 }
 
 TEST_F(LapWindowTest, nameWithoutExtensionTakesTheChosenTypeAndIsProposedNextTime)

@@ -1,24 +1,11 @@
 #include "readout_label.h"
+#include "repaint_log.h"
 
 #include <gtest/gtest.h>
 
-#include <QPaintEvent>
 #include <QTest>
 
 namespace {
-
-// Records the rectangles the field is asked to repaint.
-class RepaintLog final : public QObject {
-public:
-    explicit RepaintLog(QWidget *watched) { watched->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            rects.push_back(static_cast<QPaintEvent *>(event)->rect());
-        return false;
-    }
-    std::vector<QRect> rects;
-};
 
 class ReadoutLabelTest : public ::testing::Test {
 protected:
