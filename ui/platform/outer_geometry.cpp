@@ -78,7 +78,18 @@ bool OuterGeometry::eventFilter(QObject *, QEvent *event)
     case QEvent::Show:
         // Qt writes its own bounds into the window system's hints at a show.
         m_bounded.reset();
+        // A window manager frames a window of one fixed size differently
+        // (without resize handles), and tells that frame only once Qt's own
+        // bounds reach it, after this event.
+        if (!m_size.framed() && m_minimum != m_maximum)
+            askFrameBeforeShowing(m_window);
         update();
+        // The window maps right after this event: a size it needs for its
+        // frame goes out first.
+        if (m_wanted) {
+            m_request.stop();
+            sendRequest();
+        }
         break;
     case QEvent::Move:
         update();

@@ -38,6 +38,11 @@ void boundClientSize(QWidget *window, QSize minimum, QSize maximum)
     x11::setSizeBounds(window, minimum, maximum);
 }
 
+void askFrameBeforeShowing(QWidget *window)
+{
+    x11::askFrameExtents(window);
+}
+
 void requestClientSize(QWidget *window, QSize client)
 {
     if (!x11::requestClientSize(window, client))

@@ -28,6 +28,11 @@ namespace chrovant::platform {
 // and Qt's own bounds only widen to the window's size.
 void boundClientSize(QWidget *window, QSize minimum, QSize maximum);
 
+// Asks the window manager, where it can tell, for the frame it will give a
+// window that is about to show for the first time, so that the window can
+// take its size before it appears; frameOf() then gives that frame.
+void askFrameBeforeShowing(QWidget *window);
+
 // Asks for a new client size and no position: a window manager keeps the
 // frame where it is. The window takes the size once the window system
 // reports it.

@@ -5,6 +5,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QThread>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -34,15 +35,42 @@ xcb_connection_t *connection()
     return native ? native->connection() : nullptr;
 }
 
+xcb_atom_t internAtom(xcb_connection_t *xcb, const char *name)
+{
+    const ReplyPtr<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(xcb, xcb_intern_atom(xcb, 0, std::strlen(name), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
 xcb_atom_t frameExtentsAtom(xcb_connection_t *xcb)
 {
-    static const xcb_atom_t atom = [xcb] {
-        const char name[] = "_NET_FRAME_EXTENTS";
-        const ReplyPtr<xcb_intern_atom_reply_t> reply(
-            xcb_intern_atom_reply(xcb, xcb_intern_atom(xcb, 0, sizeof name - 1, name), nullptr));
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }();
+    static const xcb_atom_t atom = internAtom(xcb, "_NET_FRAME_EXTENTS");
     return atom;
+}
+
+xcb_window_t rootWindow(xcb_connection_t *xcb)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(xcb)).data->root;
+}
+
+// Whether a window manager runs that tells a window's frame before it maps.
+bool frameExtentsTold(xcb_connection_t *xcb, xcb_atom_t request)
+{
+    const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        xcb, xcb_get_property(xcb, 0, rootWindow(xcb), internAtom(xcb, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024),
+        nullptr));
+    if (!reply || reply->format != 32)
+        return false;
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(atoms, atoms + count, request) != atoms + count;
+}
+
+bool hasFrameExtents(xcb_connection_t *xcb, xcb_window_t id)
+{
+    const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        xcb, xcb_get_property(xcb, 0, id, frameExtentsAtom(xcb), XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    return reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 16;
 }
 
 xcb_window_t nativeWindow(const QWidget *window)
@@ -149,12 +177,40 @@ bool requestClientSize(QWidget *window, QSize client)
     return true;
 }
 
+bool askFrameExtents(QWidget *window)
+{
+    xcb_connection_t *xcb = connection();
+    const xcb_window_t id = nativeWindow(window);
+    if (!xcb || !id)
+        return false;
+    const xcb_atom_t request = internAtom(xcb, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!frameExtentsTold(xcb, request))
+        return false;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    xcb_send_event(xcb, 0, rootWindow(xcb), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(xcb);
+    // A window manager answers at once; a busy one is left to frame the
+    // window when it maps it.
+    constexpr int kWaits = 50;
+    for (int wait = 0; wait < kWaits; ++wait) {
+        if (hasFrameExtents(xcb, id))
+            return true;
+        QThread::msleep(2);
+    }
+    return false;
+}
+
 std::optional<bool> pointerButtonHeld()
 {
     xcb_connection_t *xcb = connection();
     if (!xcb)
         return std::nullopt;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(xcb)).data->root;
+    const xcb_window_t root = rootWindow(xcb);
     const ReplyPtr<xcb_query_pointer_reply_t> reply(
         xcb_query_pointer_reply(xcb, xcb_query_pointer(xcb, root), nullptr));
     constexpr std::uint16_t buttons = XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 | XCB_KEY_BUT_MASK_BUTTON_3;
@@ -189,6 +245,11 @@ bool setSizeBounds(QWidget *, QSize, QSize)
 }
 
 bool requestClientSize(QWidget *, QSize)
+{
+    return false;
+}
+
+bool askFrameExtents(QWidget *)
 {
     return false;
 }

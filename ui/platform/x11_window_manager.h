@@ -25,6 +25,10 @@ bool setSizeBounds(QWidget *window, QSize minimum, QSize maximum);
 // Configures the window's width and height alone.
 bool requestClientSize(QWidget *window, QSize client);
 
+// Asks the window manager for the frame it will give the window, before the
+// window maps, and waits a little for the answer; whether it came.
+bool askFrameExtents(QWidget *window);
+
 [[nodiscard]] std::optional<bool> pointerButtonHeld();
 
 // Calls changed for a program window whose _NET_FRAME_EXTENTS changes, for
