@@ -5,9 +5,11 @@
 #include "forms.h"
 #include "platform/application.h"
 #include "platform/launch_state.h"
+#include "platform/wayland_frames.h"
 
 int main(int argc, char **argv)
 {
+    chrovant::platform::skipOpenGlWhereTheCompositorDrawsFrames();
     chrovant::platform::Application application(argc, argv);
     try {
         chrovant::createForms();
