@@ -9,6 +9,7 @@
 #include "platform/guarded.h"
 #include "platform/message_box.h"
 #include "platform/outer_geometry.h"
+#include "platform/readout_background.h"
 #include "platform/show_keeping_keys.h"
 #include "platform/window_system.h"
 #include "readout.h"
@@ -48,7 +49,7 @@ QColor colourValue(Colour colour)
     case Colour::clBtnText:
         break;
     }
-    return QApplication::palette().color(QPalette::ButtonText);
+    return platform::readoutBackground(QApplication::palette());
 }
 
 } // namespace
