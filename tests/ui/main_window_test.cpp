@@ -75,6 +75,15 @@ TEST_F(MainWindowTest, closingTheMainWindowEndsTheProgramWithOthersOpen)
     EXPECT_EQ(QApplication::exec(), 0);
 }
 
+TEST_F(MainWindowTest, disabledButtonLooksDisabled)
+{
+    QPushButton *reset = mainButton("Button3");
+    const QImage enabled = reset->grab().toImage();
+    type(Qt::Key_Return); // the count runs, Reset is disabled
+    ASSERT_FALSE(reset->isEnabled());
+    EXPECT_TRUE(reset->grab().toImage() != enabled) << "pixel for pixel the enabled button";
+}
+
 TEST_F(MainWindowTest, timerKeepsRunningWhenTheIntervalChanges)
 {
     type(Qt::Key_Return);
