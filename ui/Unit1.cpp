@@ -198,6 +198,8 @@ void TForm1::FormResize()
             field->setFont(font);
         }
     }
+    ui->Label4->centreInkBetween(*ui->Label5, *ui->Label2);
+    ui->Label3->centreInkBetween(*ui->Label2, *ui->Label1);
     ui->Button1->move(ui->Button1->x(), at.button1Top);
     ui->Label6->move(ui->Label6->x(), at.label6Top);
     ui->Button2->move(ui->Button2->x(), at.button2Top);
