@@ -6,6 +6,7 @@
 #include "layout/main_layout.h"
 #include "platform/button_keys.h"
 #include "platform/description_properties.h"
+#include "platform/focus_mark.h"
 #include "platform/guarded.h"
 #include "platform/message_box.h"
 #include "platform/outer_geometry.h"
@@ -92,6 +93,7 @@ TForm1::TForm1(QWidget *parent)
     connect(ui->Button3, &QPushButton::clicked, this, platform::guarded(this, &TForm1::Button3Click));
     auto *keys = new platform::ButtonKeys({ui->Button1, ui->Button2, ui->Button3}, {ui->Button1, ui->Button2}, this);
     connect(keys, &platform::ButtonKeys::keyReleased, this, platform::guarded(this, &TForm1::Button1KeyUp));
+    new platform::FocusMark({ui->Button1, ui->Button2, ui->Button3}, this);
 }
 
 TForm1::~TForm1() = default;
