@@ -6,9 +6,11 @@
 #include "layout/main_layout.h"
 #include "platform/button_keys.h"
 #include "platform/description_properties.h"
+#include "platform/focus_mark.h"
 #include "platform/guarded.h"
 #include "platform/message_box.h"
 #include "platform/outer_geometry.h"
+#include "platform/readout_background.h"
 #include "platform/show_keeping_keys.h"
 #include "platform/window_system.h"
 #include "readout.h"
@@ -48,7 +50,7 @@ QColor colourValue(Colour colour)
     case Colour::clBtnText:
         break;
     }
-    return QApplication::palette().color(QPalette::ButtonText);
+    return platform::readoutBackground(QApplication::palette());
 }
 
 } // namespace
@@ -91,6 +93,7 @@ TForm1::TForm1(QWidget *parent)
     connect(ui->Button3, &QPushButton::clicked, this, platform::guarded(this, &TForm1::Button3Click));
     auto *keys = new platform::ButtonKeys({ui->Button1, ui->Button2, ui->Button3}, {ui->Button1, ui->Button2}, this);
     connect(keys, &platform::ButtonKeys::keyReleased, this, platform::guarded(this, &TForm1::Button1KeyUp));
+    new platform::FocusMark({ui->Button1, ui->Button2, ui->Button3}, this);
 }
 
 TForm1::~TForm1() = default;
@@ -197,6 +200,8 @@ void TForm1::FormResize()
             field->setFont(font);
         }
     }
+    ui->Label4->centreInkBetween(*ui->Label5, *ui->Label2);
+    ui->Label3->centreInkBetween(*ui->Label2, *ui->Label1);
     ui->Button1->move(ui->Button1->x(), at.button1Top);
     ui->Label6->move(ui->Label6->x(), at.label6Top);
     ui->Button2->move(ui->Button2->x(), at.button2Top);

@@ -47,6 +47,10 @@ QFileDialog *TForm2::saveDialog()
     SaveDialog1->setFileMode(QFileDialog::AnyFile);
     SaveDialog1->setNameFilters({kCsvType + QStringLiteral(" (*.csv)"), kTxtType + QStringLiteral(" (*.txt)")});
     SaveDialog1->setOption(QFileDialog::HideNameFilterDetails);
+    // Qt's own dialog speaks the program's Japanese; a platform theme's
+    // native one speaks the desktop's language, and GTK's cuts the type
+    // names at their parentheses, leaving two types of one name.
+    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
     SaveDialog1->setSizeGripEnabled(true);
     SaveDialog1->setIconProvider(&m_iconProvider);
     chooseDefaultSuffix(kCsvType);

@@ -11,6 +11,8 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     ui->setupUi(this);
     chrovant::platform::applyDescriptionProperties(this);
     chrovant::platform::keepDescriptionSize(this);
+    // The first show puts the keyboard on the page tabs, which the arrows turn.
+    ui->PageControl1->setFocus();
 }
 
 TForm3::~TForm3() = default;

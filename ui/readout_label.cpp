@@ -7,6 +7,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 ReadoutLabel::ReadoutLabel(QWidget *parent) : QWidget(parent)
 {
     // Clicks and double-clicks belong to the window.
@@ -74,7 +77,7 @@ QRect ReadoutLabel::inkRect(const Characters &chars, std::size_t index)
     if (chars[index] == '\0')
         return {};
     GlyphSet &set = glyphs();
-    qreal pen = 0;
+    qreal pen = m_penStart;
     for (std::size_t i = 0; i < index; ++i)
         pen += set.glyph(chars[i]).advance;
     const GlyphSet::Glyph &shown = set.glyph(chars[index]);
@@ -89,7 +92,7 @@ void ReadoutLabel::paintEvent(QPaintEvent *event)
         m_glyphs.reset(); // moved to a screen of another pixel ratio
     GlyphSet &set = glyphs();
     QPainter painter(this);
-    qreal pen = 0;
+    qreal pen = m_penStart;
     for (std::size_t i = 0; i < m_length; ++i) {
         const GlyphSet::Glyph &shown = set.glyph(m_chars[i]);
         const QPointF origin = QPointF(pen, set.ascent()) + shown.offset;
@@ -98,6 +101,20 @@ void ReadoutLabel::paintEvent(QPaintEvent *event)
             painter.drawPixmap(origin, shown.image);
         pen += shown.advance;
     }
+}
+
+void ReadoutLabel::centreInkBetween(const QWidget &before, const QWidget &after)
+{
+    m_penStart = 0;
+    QRect ink;
+    for (std::size_t i = 0; i < m_length; ++i)
+        ink |= inkRect(m_chars, i);
+    if (ink.isEmpty())
+        return;
+    const qreal gapCentre = (before.x() + before.width() + after.x()) / 2.0;
+    m_penStart = gapCentre - x() - (ink.left() + ink.right() + 1) / 2.0;
+    resize(std::max(sizeHint().width(), static_cast<int>(std::ceil(m_penStart + ink.right() + 1))), height());
+    update();
 }
 
 QSize ReadoutLabel::sizeHint() const
@@ -124,6 +141,7 @@ void ReadoutLabel::changeEvent(QEvent *event)
 
 void ReadoutLabel::fitToText()
 {
+    m_penStart = 0;
     resize(sizeHint());
     update();
 }

@@ -26,6 +26,10 @@ public:
     // The tick's way in: plain ASCII, no conversion, no allocation.
     void setReadoutText(std::string_view text);
 
+    // Draws the text's ink midway between two fields of the same parent,
+    // the field keeping its position and widening as far as the ink needs.
+    void centreInkBetween(const QWidget &before, const QWidget &after);
+
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:
@@ -43,5 +47,6 @@ private:
 
     Characters m_chars{};
     std::size_t m_length = 0;
+    qreal m_penStart = 0;
     std::shared_ptr<GlyphSet> m_glyphs;
 };

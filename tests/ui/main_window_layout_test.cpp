@@ -14,7 +14,52 @@ protected:
     static int fontPixels(const char *field) { return readoutField(field)->font().pixelSize(); }
     static QSize outerSize() { return Form1->frameGeometry().size(); }
     static QSize frame() { return outerSize() - Form1->size(); }
+
+    // The white ink's horizontal centre between two digit fields, and the
+    // centre of the gap between the fields.
+    struct ColonPlace {
+        double ink;
+        double gap;
+    };
+
+    static ColonPlace colonBetween(const char *before, const char *after)
+    {
+        const QRect left = readoutField(before)->geometry();
+        const QRect right = readoutField(after)->geometry();
+        const QImage shot = Form1->grab().toImage();
+        const int aboveButtons = mainButton("Button1")->y() - 3;
+        int first = -1;
+        int last = -1;
+        for (int x = left.right() + 1; x < right.left(); ++x) {
+            for (int y = 0; y < aboveButtons; ++y) {
+                if (qGray(shot.pixel(x, y)) > 128) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                    break;
+                }
+            }
+        }
+        return {(first + last + 1) / 2.0, (left.right() + 1 + right.left()) / 2.0};
+    }
 };
+
+TEST_F(MainWindowLayoutTest, colonsStandMidwayBetweenTheDigitFieldsAtEverySize)
+{
+    const auto expectCentred = [] {
+        for (const auto &[before, after] : {std::pair{"Label5", "Label2"}, std::pair{"Label2", "Label1"}}) {
+            const ColonPlace colon = colonBetween(before, after);
+            EXPECT_NEAR(colon.ink, colon.gap, 1.0) << before << " to " << after << " at " << Form1->width();
+        }
+    };
+    expectCentred();
+    Form1->resize(Form1->width(), 360 - frame().height());
+    ASSERT_TRUE(QTest::qWaitFor([] { return outerSize() == QSize(840, 360); }));
+    expectCentred();
+    Form1->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->isMaximized() && outerSize() != QSize(840, 360); }));
+    QApplication::processEvents();
+    expectCentred();
+}
 
 TEST_F(MainWindowLayoutTest, storedSizeSettlesAtSevenToThree)
 {

@@ -75,6 +75,30 @@ TEST_F(MainWindowTest, closingTheMainWindowEndsTheProgramWithOthersOpen)
     EXPECT_EQ(QApplication::exec(), 0);
 }
 
+TEST_F(MainWindowTest, disabledButtonLooksDisabled)
+{
+    QPushButton *reset = mainButton("Button3");
+    const QImage enabled = reset->grab().toImage();
+    type(Qt::Key_Return); // the count runs, Reset is disabled
+    ASSERT_FALSE(reset->isEnabled());
+    EXPECT_TRUE(reset->grab().toImage() != enabled) << "pixel for pixel the enabled button";
+}
+
+// White, the digits' colour, just outside the focused button, and nowhere
+// around the others.
+TEST_F(MainWindowTest, focusMarkSurroundsTheFocusedButton)
+{
+    const auto markedLeftOf = [](const char *button) {
+        const QRect at = mainButton(button)->geometry();
+        return Form1->grab().toImage().pixelColor(at.left() - 2, at.center().y()) == Qt::white;
+    };
+    EXPECT_TRUE(markedLeftOf("Button1"));
+    EXPECT_FALSE(markedLeftOf("Button3"));
+    type(Qt::Key_Right);
+    EXPECT_FALSE(markedLeftOf("Button1"));
+    EXPECT_TRUE(markedLeftOf("Button3"));
+}
+
 TEST_F(MainWindowTest, timerKeepsRunningWhenTheIntervalChanges)
 {
     type(Qt::Key_Return);

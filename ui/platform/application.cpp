@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "description_properties.h"
+#include "qt_translations.h"
 
 #include <QMessageBox>
 
@@ -34,6 +35,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     registerResources();
     setWindowIcon(programIcon());
     installFontSubstitutes();
+    installJapaneseQtTexts(*this);
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

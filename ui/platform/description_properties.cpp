@@ -37,9 +37,13 @@ void applyTo(QWidget *widget)
     if (colour.isValid()) {
         QPalette palette = widget->palette();
         const QColor text = namedColour(colour.toString(), palette);
-        palette.setColor(QPalette::WindowText, text);
-        palette.setColor(QPalette::ButtonText, text);
-        palette.setColor(QPalette::Text, text);
+        // The disabled group keeps the theme's colours, so a disabled button
+        // looks disabled.
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::WindowText, text);
+            palette.setColor(group, QPalette::ButtonText, text);
+            palette.setColor(group, QPalette::Text, text);
+        }
         widget->setPalette(palette);
     }
 }

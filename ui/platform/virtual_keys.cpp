@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include <array>
+#include <string_view>
 
 namespace chrovant::platform {
 
@@ -29,6 +30,31 @@ constexpr std::array kNamedKeys{
 // keys keep their codes when Shift turns 1 into "!".
 constexpr std::uint32_t kDigitRowFirstScanCode = 10; // "1"; "0" follows "9"
 constexpr std::uint32_t kDigitRowLastScanCode = 19;
+
+// X11 and Wayland key codes of the letter rows of the standard US layout,
+// where a layout of another script has its letters.
+struct LetterRow {
+    std::uint32_t firstScanCode;
+    std::string_view letters;
+};
+constexpr std::array kLetterRows{LetterRow{24, "QWERTYUIOP"}, LetterRow{38, "ASDFGHJKL"}, LetterRow{52, "ZXCVBNM"}};
+
+bool isNonLatinLetter(int key)
+{
+    if (key <= 0 || key >= Qt::Key_Escape)
+        return false;
+    const auto character = static_cast<char32_t>(key);
+    return QChar::isLetter(character) && QChar::script(character) != QChar::Script_Latin;
+}
+
+std::uint16_t letterAtPosition(std::uint32_t scanCode)
+{
+    for (const LetterRow &row : kLetterRows) {
+        if (scanCode >= row.firstScanCode && scanCode < row.firstScanCode + row.letters.size())
+            return static_cast<std::uint16_t>(row.letters[scanCode - row.firstScanCode]);
+    }
+    return 0;
+}
 
 std::uint16_t keypadCode(int key)
 {
@@ -69,6 +95,12 @@ std::uint16_t virtualKeyCode(const QKeyEvent &event)
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
         return static_cast<std::uint16_t>('0' + key - Qt::Key_0);
     const std::uint32_t scanCode = event.nativeScanCode();
+    // Letter commands work under Cyrillic, Greek or kana layouts too, as the
+    // letter keys give their Latin codes under any layout on Windows.
+    if (isNonLatinLetter(key)) {
+        if (const std::uint16_t letter = letterAtPosition(scanCode))
+            return letter;
+    }
     if (scanCode >= kDigitRowFirstScanCode && scanCode <= kDigitRowLastScanCode)
         return static_cast<std::uint16_t>(scanCode == kDigitRowLastScanCode ? '0' : '1' + scanCode - 10);
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
