@@ -11,7 +11,6 @@ prints the program's peak memory in MB that many seconds later. The request
 log slows the program a little; the figure is an upper bound.
 """
 
-import argparse
 import os
 import re
 import select
@@ -19,20 +18,14 @@ import subprocess
 import sys
 import time
 
-from first_map import end, report
+from first_map import end, launch_options, report
 
 ATTACH = re.compile(r"-> (wl_surface@\d+)\.attach\(wl_buffer@")
 COMMIT = re.compile(r"-> (wl_surface@\d+)\.commit\(\)")
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--timeout", type=float, default=20.0)
-    parser.add_argument("--peak-after", type=float, help="seconds after the frame to read the peak memory")
-    parser.add_argument("command", nargs=argparse.REMAINDER)
-    options = parser.parse_args()
-    if not options.command:
-        parser.error("no program to launch")
+    options = launch_options(__doc__, "frame")
 
     environment = dict(os.environ, QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client")
     start = time.monotonic()

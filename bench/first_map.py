@@ -91,15 +91,24 @@ def end(child):
             child.wait()
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--name", default="", help="title prefix of the window to wait for")
+def launch_options(doc, first_shown, parser_extras=lambda parser: None):
+    """The command line of a launch measurement: a program to launch, how long
+    to wait for it, and when to read its peak memory after it first shows."""
+    parser = argparse.ArgumentParser(description=doc.split("\n\n")[0])
+    parser_extras(parser)
     parser.add_argument("--timeout", type=float, default=20.0)
-    parser.add_argument("--peak-after", type=float, help="seconds after the map to read the peak memory")
+    parser.add_argument("--peak-after", type=float, help=f"seconds after the {first_shown} to read the peak memory")
     parser.add_argument("command", nargs=argparse.REMAINDER)
     options = parser.parse_args()
     if not options.command:
         parser.error("no program to launch")
+    return options
+
+
+def main():
+    options = launch_options(
+        __doc__, "map", lambda parser: parser.add_argument("--name", default="", help="title prefix of the window to wait for")
+    )
 
     x = load_xlib()
     display = x.XOpenDisplay(None)
