@@ -39,9 +39,18 @@ expect_geometry() {
     return 1
 }
 
-# The first visible window whose name matches $1.
+# The first visible window that xdotool's search options select, such as
+# --name REGEX or --class NAME. A search fails outright
+# when some window goes away while it runs, as programs' helper windows do at
+# start-up, so it is tried again.
 find_window() {
-    timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+    local found=
+    for _ in $(seq 200); do
+        found=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1) || true
+        [ -n "$found" ] && break
+        sleep 0.1
+    done
+    echo "$found"
 }
 
 # Ctrl is held until the letter is let go, as commands act on the release
