@@ -88,10 +88,14 @@ void writeFileReplacing(const std::string &path, std::string_view bytes, WriteCa
     const fs::path target(std::u8string(path.begin(), path.end()));
     const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    // A folder or a read-only file could not be opened for writing, so neither
+    // is replaced; that is not left to ReplaceFileW, as Wine's replaces both.
+    if (exists && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0)
+        throw Exception(cannotCreateMessage(path));
     if (replaceThroughTemporary(target, exists, bytes, write))
         return;
     // A folder the user may not write still lets them write a file of theirs.
-    if (!exists || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+    if (!exists)
         throw Exception(cannotCreateMessage(path));
     writeInPlace(path, target, bytes, write);
 }

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <string>
 
 namespace chrovant {
 namespace {
@@ -48,22 +50,33 @@ TEST(DigitPairTest, formsPadSingleDigitsOnly)
     EXPECT_EQ(DigitPair::singleDigit(2).text(), "2");
 }
 
+// Sets the time zone the C library's local time uses; nullptr restores the
+// system's.
+void useTimeZone(const char *zone)
+{
+#ifdef _WIN32
+    _putenv_s("TZ", zone ? zone : "");
+    _tzset();
+#else
+    if (zone)
+        ::setenv("TZ", zone, 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
+#endif
+}
+
 // Now counts days from 30 December 1899 in local time.
 TEST(SystemClockTest, nowIsLocalDaysSince1899)
 {
     const char *savedZone = std::getenv("TZ");
-    const std::string restore = savedZone ? savedZone : "";
+    const std::optional<std::string> restore = savedZone ? std::optional<std::string>(savedZone) : std::nullopt;
     for (const auto &[zone, offsetHours] : {std::pair{"UTC0", 0}, std::pair{"JST-9", 9}}) {
-        ::setenv("TZ", zone, 1);
-        ::tzset();
+        useTimeZone(zone);
         const double expected = 25'569.0 + (static_cast<double>(std::time(nullptr)) + offsetHours * 3600) / 86'400.0;
         EXPECT_NEAR(SystemClock().Now(), expected, seconds(2)) << zone;
     }
-    if (savedZone)
-        ::setenv("TZ", restore.c_str(), 1);
-    else
-        ::unsetenv("TZ");
-    ::tzset();
+    useTimeZone(restore ? restore->c_str() : nullptr);
 }
 
 } // namespace

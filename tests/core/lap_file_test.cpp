@@ -9,16 +9,26 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <grp.h>
 #include <optional>
-#include <sys/stat.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace chrovant::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A path as the save dialog gives it: UTF-8, whatever the system's code page.
+std::string utf8(const fs::path &path)
+{
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
 
 std::string readBytes(const fs::path &path)
 {
@@ -47,9 +57,9 @@ protected:
     }
 
     // Saves the lap list through the dialog answer given; returns the error text.
-    std::string save(const std::string &path)
+    std::string save(const fs::path &path)
     {
-        f.view.savePath = path;
+        f.view.savePath = utf8(path);
         try {
             saveLaps(f.context);
         } catch (const Exception &error) {
@@ -62,7 +72,7 @@ protected:
     {
         std::vector<std::string> names;
         for (const auto &entry : fs::directory_iterator(folder))
-            names.push_back(entry.path().filename().string());
+            names.push_back(utf8(entry.path().filename()));
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -75,7 +85,7 @@ TEST_F(LapFileTest, twoLapsGiveThe33ByteFile)
 {
     f.view.lapList = "0 , 1 , 5 , 432\r\n0 , 2 , 10 , 7\r\n";
     const fs::path file = folder / "laps.csv";
-    EXPECT_EQ(save(file.string()), "");
+    EXPECT_EQ(save(file), "");
     EXPECT_EQ(readBytes(file), "0 , 1 , 5 , 432\r\n0 , 2 , 10 , 7\r\n");
     EXPECT_EQ(fs::file_size(file), 33u);
 }
@@ -85,10 +95,19 @@ TEST_F(LapFileTest, userEditsAndEmptyListAreWrittenAsTheyStand)
     for (const std::string text : {"", "0 , 0 , 1 , 0\r\n\r\nlast line open"}) {
         f.view.lapList = text;
         const fs::path file = folder / "laps.txt";
-        EXPECT_EQ(save(file.string()), "");
+        EXPECT_EQ(save(file), "");
         EXPECT_EQ(readBytes(file), text);
     }
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"laps.txt"});
+}
+
+TEST_F(LapFileTest, japaneseTextAndFileNameAreKept)
+{
+    f.view.lapList = "ラップ\r\n";
+    const fs::path file = folder / fs::path(u8"計測.csv");
+    EXPECT_EQ(save(file), "");
+    EXPECT_EQ(readBytes(file), "\x83\x89\x83\x62\x83\x76\r\n");
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"計測.csv"});
 }
 
 TEST_F(LapFileTest, cancelWritesNothing)
@@ -140,6 +159,9 @@ TEST(Cp932Test, lookAlikesGiveGlibcsCodesWhateverTheSystemsConversion)
 
 TEST_F(LapFileTest, replacingKeepsPermissionsAndFollowsLinks)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX permissions and symbolic links; on Windows, replacing keeps the file's attributes instead";
+#endif
     const fs::path file = folder / "kept.csv";
     writeBytes(file, "old contents");
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -157,6 +179,9 @@ TEST_F(LapFileTest, replacingKeepsPermissionsAndFollowsLinks)
 
 TEST_F(LapFileTest, danglingLinkCreatesItsTarget)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links, which Windows lets only administrators and developers make";
+#endif
     fs::create_symlink("new.csv", folder / "dangling.csv");
     f.view.lapList = "x";
     EXPECT_EQ(save((folder / "dangling.csv").string()), "");
@@ -173,7 +198,7 @@ TEST_F(LapFileTest, pathsThatCannotBeCreatedNameTheFullPath)
         folder, // a folder is no file
     };
     for (const fs::path &path : paths) {
-        EXPECT_EQ(save(path.string()), "ファイル " + path.string() + " を作成できません");
+        EXPECT_EQ(save(path), "ファイル " + utf8(path) + " を作成できません");
     }
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"plain-file"});
 }
@@ -181,7 +206,7 @@ TEST_F(LapFileTest, pathsThatCannotBeCreatedNameTheFullPath)
 TEST_F(LapFileTest, fullDiskInPlaceReportsWriteError)
 {
     if (!fs::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full here";
+        GTEST_SKIP() << "no /dev/full here, nor any device that fails every write as a full disk does";
     f.view.lapList = "0 , 0 , 1 , 0\r\n";
     EXPECT_EQ(save("/dev/full"), "ストリームへの書き込みエラー");
 }
@@ -220,6 +245,7 @@ TEST_F(LapFileTest, newFileFailingShortLeavesNothing)
     EXPECT_TRUE(folderEntries().empty());
 }
 
+#ifndef _WIN32
 constexpr uid_t kNobody = 65534;
 
 // Writes the file as an ordinary user, whom folder permissions stop as they
@@ -260,10 +286,16 @@ std::optional<std::string> writeAsOrdinaryUser(const fs::path &path, std::string
     return error;
 }
 
+#endif
+
 // A folder that takes no new file: a file the user may write there is
 // written in place; one they may not, or a new one, cannot be created.
 TEST_F(LapFileTest, folderWithoutWriteAccessStillTakesTheUsersOwnFile)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX users and folder permissions; a Windows folder's access control list is not set up here, "
+                    "and Wine does not enforce one";
+#else
     struct Case {
         const char *name;
         std::optional<fs::perms> existing; // the file's permissions, if it exists
@@ -300,7 +332,59 @@ TEST_F(LapFileTest, folderWithoutWriteAccessStillTakesTheUsersOwnFile)
         }
     }
     EXPECT_EQ(folderEntries(), (std::vector<std::string>{"read-only.csv", "writable.csv"}));
+#endif
 }
+
+#ifdef _WIN32
+bool underWine()
+{
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+// What another program holds open without sharing, and a read-only file,
+// cannot be replaced: the save says so and the old file stays whole.
+TEST_F(LapFileTest, fileHeldOpenOrReadOnlyKeepsItsContents)
+{
+    const fs::path held = folder / "held.csv";
+    const fs::path readOnly = folder / "read-only.csv";
+    writeBytes(held, "old laps\r\n");
+    writeBytes(readOnly, "old laps\r\n");
+    ASSERT_TRUE(SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_READONLY));
+    const HANDLE holder =
+        CreateFileW(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+
+    f.view.lapList = "0 , 0 , 1 , 0\r\n";
+    EXPECT_EQ(save(held), cannotCreateMessage(utf8(held)));
+    EXPECT_EQ(save(readOnly), cannotCreateMessage(utf8(readOnly)));
+    CloseHandle(holder);
+
+    EXPECT_EQ(readBytes(held), "old laps\r\n");
+    EXPECT_EQ(readBytes(readOnly), "old laps\r\n");
+    std::vector<std::string> entries = folderEntries();
+    // Wine's ReplaceFileW, failing, leaves a file of its own behind ("rf", a
+    // number, ".tmp"); Windows' leaves none.
+    if (underWine())
+        std::erase_if(entries,
+                      [](const std::string &name) { return name.starts_with("rf") && name.ends_with(".tmp"); });
+    EXPECT_EQ(entries, (std::vector<std::string>{"held.csv", "read-only.csv"}));
+    SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// Replacing a file keeps what Windows keeps with it, such as its hidden flag.
+TEST_F(LapFileTest, replacingKeepsTheFilesAttributes)
+{
+    if (underWine())
+        GTEST_SKIP() << "Wine's ReplaceFileW drops the replaced file's attributes, which Windows' keeps";
+    const fs::path file = folder / "hidden.csv";
+    writeBytes(file, "old laps\r\n");
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    f.view.lapList = "0 , 0 , 1 , 0\r\n";
+    EXPECT_EQ(save(file), "");
+    EXPECT_EQ(readBytes(file), "0 , 0 , 1 , 0\r\n");
+    EXPECT_NE(GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+}
+#endif
 
 } // namespace
 } // namespace chrovant::testing
