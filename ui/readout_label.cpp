@@ -119,10 +119,14 @@ void ReadoutLabel::centreInkBetween(const QWidget &before, const QWidget &after)
 
 QSize ReadoutLabel::sizeHint() const
 {
-    // Digit fields keep room for two digits, so no text resizes them.
+    // Digit fields keep room for two digits, so no text resizes them. The
+    // height ends with the ink and its antialiasing pixel, above the buttons
+    // and their focus mark, which a field's X window would hide.
     const QFontMetricsF metrics(font());
     const bool digitField = std::string_view(m_chars.data(), m_length).find(':') == std::string_view::npos;
-    return QSizeF(metrics.horizontalAdvance(digitField ? QStringLiteral("00") : text()), metrics.height()).toSize();
+    const qreal inkBottom = metrics.ascent() + metrics.tightBoundingRect(QStringLiteral("0123456789:")).bottom();
+    return {static_cast<int>(std::round(metrics.horizontalAdvance(digitField ? QStringLiteral("00") : text()))),
+            static_cast<int>(std::ceil(inkBottom)) + 3};
 }
 
 void ReadoutLabel::changeEvent(QEvent *event)
