@@ -2,8 +2,10 @@
 // five plain labels in the same face, size and places, counting minutes,
 // seconds and hundredths every 10 ms. bench/readout-cpu measures Chrovant
 // against it, so it must draw what the program draws and nothing more.
+// With --floor it draws nothing at all and only keeps the same timer, the
+// cost that no readout can go below.
 //
-//   reference_labels [--maximised] [--window WxH[+X+Y]]
+//   reference_labels [--maximised] [--floor] [--window WxH[+X+Y]]
 //
 // --maximised  the readout as the maximised main window draws it, in a
 //              window the size of the screen unless --window says otherwise
@@ -38,6 +40,7 @@ constexpr int maximisedBlockHeight = 400;
 
 struct Options {
     bool maximised = false;
+    bool floor = false;
     std::optional<QRect> geometry;
 };
 
@@ -48,6 +51,8 @@ std::optional<Options> parse(const QStringList &arguments)
         const QString &argument = arguments[i];
         if (argument == QLatin1String("--maximised")) {
             options.maximised = true;
+        } else if (argument == QLatin1String("--floor")) {
+            options.floor = true;
         } else if (argument == QLatin1String("--window") && i + 1 < arguments.size()) {
             static const QRegularExpression pattern(QStringLiteral("^(\\d+)x(\\d+)(?:\\+(\\d+)\\+(\\d+))?$"));
             const QRegularExpressionMatch match = pattern.match(arguments[++i]);
@@ -99,7 +104,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     const std::optional<Options> options = parse(QApplication::arguments());
     if (!options) {
-        std::fputs("usage: reference_labels [--maximised] [--window WxH[+X+Y]]\n", stderr);
+        std::fputs("usage: reference_labels [--maximised] [--floor] [--window WxH[+X+Y]]\n", stderr);
         return 2;
     }
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
@@ -122,6 +127,15 @@ int main(int argc, char **argv)
     const int pixelSize = options->maximised ? maximisedPixelSize : normalPixelSize;
     const int top = options->maximised ? std::max((geometry.height() - maximisedBlockHeight) / 2, 0) : 0;
     const auto scaled = [scale](int x) { return static_cast<int>(x * scale); };
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(10);
+    if (options->floor) {
+        QObject::connect(&ticker, &QTimer::timeout, [] {});
+        window.show();
+        ticker.start();
+        return QApplication::exec();
+    }
     const QFont digits = readoutFont(pixelSize, true);
     const QFont colons = readoutFont(pixelSize, false);
     const QString twoZeros = QStringLiteral("00");
@@ -135,9 +149,6 @@ int main(int argc, char **argv)
 
     QElapsedTimer elapsed;
     std::array<QString, 3> shown;
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(10);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 hundredths = elapsed.elapsed() / 10;
         const std::array<QString, 3> texts{

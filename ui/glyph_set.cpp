@@ -6,17 +6,6 @@
 #include <cmath>
 #include <vector>
 
-namespace {
-
-std::size_t glyphIndex(char character)
-{
-    if (character >= '0' && character <= '9')
-        return static_cast<std::size_t>(character - '0');
-    return character == ':' ? 10 : 11;
-}
-
-} // namespace
-
 std::shared_ptr<GlyphSet> GlyphSet::shared(const QFont &font, const QColor &colour, qreal pixelRatio)
 {
     static std::vector<std::weak_ptr<GlyphSet>> sets;
@@ -36,6 +25,13 @@ GlyphSet::GlyphSet(const QFont &font, const QColor &colour, qreal pixelRatio)
 {
 }
 
+std::size_t GlyphSet::indexOf(char character)
+{
+    if (character >= '0' && character <= '9')
+        return static_cast<std::size_t>(character - '0');
+    return character == ':' ? 10 : 11;
+}
+
 bool GlyphSet::drawsWith(const QFont &font, const QColor &colour, qreal pixelRatio) const
 {
     return font == m_font && colour == m_colour && pixelRatio == m_pixelRatio;
@@ -43,7 +39,7 @@ bool GlyphSet::drawsWith(const QFont &font, const QColor &colour, qreal pixelRat
 
 const GlyphSet::Glyph &GlyphSet::glyph(char character)
 {
-    const std::size_t index = glyphIndex(character);
+    const std::size_t index = indexOf(character);
     Glyph &cached = m_glyphs[index];
     if (m_made[index])
         return cached;

@@ -24,6 +24,8 @@ public:
     GlyphSet(const QFont &font, const QColor &colour, qreal pixelRatio);
 
     // Digits, ':' and ' '; anything else draws as a blank.
+    static constexpr std::size_t kCharacters = 12;
+    [[nodiscard]] static std::size_t indexOf(char character);
     [[nodiscard]] const Glyph &glyph(char character);
     [[nodiscard]] qreal ascent() const { return m_ascent; }
     [[nodiscard]] bool drawsWith(const QFont &font, const QColor &colour, qreal pixelRatio) const;
@@ -33,6 +35,6 @@ private:
     QColor m_colour;
     qreal m_pixelRatio;
     qreal m_ascent;
-    std::array<Glyph, 12> m_glyphs;
-    std::array<bool, 12> m_made{};
+    std::array<Glyph, kCharacters> m_glyphs;
+    std::array<bool, kCharacters> m_made{};
 };

@@ -1,7 +1,9 @@
 #include "readout_label.h"
 
 #include "glyph_set.h"
+#include "platform/x11_readout_cells.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPaintEvent>
@@ -10,10 +12,22 @@
 #include <algorithm>
 #include <cmath>
 
-ReadoutLabel::ReadoutLabel(QWidget *parent) : QWidget(parent)
+ReadoutLabel::ReadoutLabel(QWidget *parent, Drawing drawing) : QWidget(parent)
 {
     // Clicks and double-clicks belong to the window.
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (drawing == Drawing::Fastest)
+        m_cells = chrovant::platform::x11::ReadoutCells::make();
+    if (m_cells) {
+        // A window of the field's own, which Qt neither fills nor paints;
+        // the window around it and the buttons beside it stay as they are.
+        QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+        setAttribute(Qt::WA_DontCreateNativeAncestors);
+        setAttribute(Qt::WA_NativeWindow);
+        setAttribute(Qt::WA_PaintOnScreen);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
 }
 
 ReadoutLabel::~ReadoutLabel() = default;
@@ -45,6 +59,11 @@ void ReadoutLabel::setReadoutText(std::string_view text)
     // before the readout's own.
     if (!isVisible())
         return;
+    if (m_cells) {
+        if (m_cellsAttached)
+            drawChangedInXServer(previous, previousLength);
+        return;
+    }
 
     // One rectangle around the ink of every character that changed, painted
     // at once: a posted update would cost the tick another pass of the event
@@ -72,35 +91,99 @@ bool ReadoutLabel::drawsCurrentGlyphs() const
     return m_glyphs->drawsWith(font(), palette().color(QPalette::WindowText), devicePixelRatioF());
 }
 
-QRect ReadoutLabel::inkRect(const Characters &chars, std::size_t index)
+QPoint ReadoutLabel::devicePoint(QPointF point) const
+{
+    return (point * devicePixelRatioF()).toPoint();
+}
+
+ReadoutLabel::Placed ReadoutLabel::placed(const Characters &chars, std::size_t index)
 {
     if (chars[index] == '\0')
-        return {};
+        return {nullptr, {}};
     GlyphSet &set = glyphs();
     qreal pen = m_penStart;
     for (std::size_t i = 0; i < index; ++i)
         pen += set.glyph(chars[i]).advance;
     const GlyphSet::Glyph &shown = set.glyph(chars[index]);
     if (shown.image.isNull())
-        return {};
-    return QRectF(QPointF(pen, set.ascent()) + shown.offset, shown.image.deviceIndependentSize()).toAlignedRect();
+        return {nullptr, {}};
+    return {&shown.image, QPointF(devicePoint(QPointF(pen, set.ascent()) + shown.offset)) / devicePixelRatioF()};
+}
+
+QRect ReadoutLabel::inkRect(const Characters &chars, std::size_t index)
+{
+    const Placed shown = placed(chars, index);
+    return shown.image ? QRectF(shown.origin, shown.image->deviceIndependentSize()).toAlignedRect() : QRect();
 }
 
 void ReadoutLabel::paintEvent(QPaintEvent *event)
 {
     if (m_glyphs && !drawsCurrentGlyphs())
         m_glyphs.reset(); // moved to a screen of another pixel ratio
-    GlyphSet &set = glyphs();
-    QPainter painter(this);
-    qreal pen = m_penStart;
-    for (std::size_t i = 0; i < m_length; ++i) {
-        const GlyphSet::Glyph &shown = set.glyph(m_chars[i]);
-        const QPointF origin = QPointF(pen, set.ascent()) + shown.offset;
-        if (!shown.image.isNull() &&
-            event->rect().intersects(QRectF(origin, shown.image.deviceIndependentSize()).toAlignedRect()))
-            painter.drawPixmap(origin, shown.image);
-        pen += shown.advance;
+    if (m_cells) {
+        drawAllInXServer();
+        return;
     }
+    QPainter painter(this);
+    for (std::size_t i = 0; i < m_length; ++i) {
+        const Placed shown = placed(m_chars, i);
+        if (shown.image &&
+            event->rect().intersects(QRectF(shown.origin, shown.image->deviceIndependentSize()).toAlignedRect()))
+            painter.drawPixmap(shown.origin, *shown.image);
+    }
+}
+
+QPaintEngine *ReadoutLabel::paintEngine() const
+{
+    return m_cells ? nullptr : QWidget::paintEngine();
+}
+
+void ReadoutLabel::drawAllInXServer()
+{
+    if (!m_cellsAttached) {
+        if (!m_cells->attach(winId())) {
+            dropXServerDrawing();
+            return;
+        }
+        m_cellsAttached = true;
+    }
+    glyphs();
+    m_cells->drawWith(m_glyphs, palette().color(QPalette::Window));
+    m_cells->fill(QRect(QPoint(0, 0), devicePoint(QPointF(width(), height())) + QPoint(1, 1)));
+    for (std::size_t i = 0; i < m_length; ++i) {
+        const Placed shown = placed(m_chars, i);
+        if (shown.image)
+            m_cells->copy(m_chars[i], devicePoint(shown.origin));
+    }
+    m_cells->flush();
+}
+
+// The tick's drawing: no allocation, one flush.
+void ReadoutLabel::drawChangedInXServer(const Characters &previous, std::size_t previousLength)
+{
+    glyphs();
+    m_cells->drawWith(m_glyphs, palette().color(QPalette::Window));
+    for (std::size_t i = 0; i < std::max(previousLength, m_length); ++i) {
+        const Placed before = placed(previous, i);
+        const Placed after = placed(m_chars, i);
+        if (before.image == after.image && before.origin == after.origin)
+            continue;
+        if (before.image)
+            m_cells->fill(QRect(devicePoint(before.origin), before.image->size()));
+        if (after.image)
+            m_cells->copy(m_chars[i], devicePoint(after.origin));
+    }
+    m_cells->flush();
+}
+
+// The window's pixels are not as the cells are made: Qt paints the field.
+void ReadoutLabel::dropXServerDrawing()
+{
+    m_cells.reset();
+    setAttribute(Qt::WA_PaintOnScreen, false);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setAttribute(Qt::WA_NoSystemBackground, false);
+    update();
 }
 
 void ReadoutLabel::centreInkBetween(const QWidget &before, const QWidget &after)
@@ -114,15 +197,22 @@ void ReadoutLabel::centreInkBetween(const QWidget &before, const QWidget &after)
     const qreal gapCentre = (before.x() + before.width() + after.x()) / 2.0;
     m_penStart = gapCentre - x() - (ink.left() + ink.right() + 1) / 2.0;
     resize(std::max(sizeHint().width(), static_cast<int>(std::ceil(m_penStart + ink.right() + 1))), height());
+    // The ink lies in the gap, the field's edges may not: under the digit
+    // fields, whose X windows would otherwise hide theirs.
+    lower();
     update();
 }
 
 QSize ReadoutLabel::sizeHint() const
 {
-    // Digit fields keep room for two digits, so no text resizes them.
+    // Digit fields keep room for two digits, so no text resizes them. The
+    // height ends with the ink and its antialiasing pixel, above the buttons
+    // and their focus mark, which a field's X window would hide.
     const QFontMetricsF metrics(font());
     const bool digitField = std::string_view(m_chars.data(), m_length).find(':') == std::string_view::npos;
-    return QSizeF(metrics.horizontalAdvance(digitField ? QStringLiteral("00") : text()), metrics.height()).toSize();
+    const qreal inkBottom = metrics.ascent() + metrics.tightBoundingRect(QStringLiteral("0123456789:")).bottom();
+    return {static_cast<int>(std::round(metrics.horizontalAdvance(digitField ? QStringLiteral("00") : text()))),
+            static_cast<int>(std::ceil(inkBottom)) + 3};
 }
 
 void ReadoutLabel::changeEvent(QEvent *event)
@@ -131,11 +221,16 @@ void ReadoutLabel::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange) {
         m_glyphs.reset();
         fitToText();
-    } else if (event->type() == QEvent::PaletteChange && m_glyphs && !drawsCurrentGlyphs()) {
+    } else if (event->type() == QEvent::PaletteChange) {
         // The window's background colour passes through here too; only a
-        // new text colour needs new images.
-        m_glyphs.reset();
-        update();
+        // new text colour needs new images...
+        if (m_glyphs && !drawsCurrentGlyphs()) {
+            m_glyphs.reset();
+            update();
+        }
+        // ...but the X server's cells carry the background as well.
+        if (m_cellsAttached && isVisible())
+            drawAllInXServer();
     }
 }
 

@@ -3,6 +3,11 @@
 // characters are copied from images made once (GlyphSet), and a new text
 // repaints just the ink of the characters that changed. No layout pass
 // follows a change of text.
+//
+// On X11 the field draws from cells held in the X server instead
+// (platform/x11_readout_cells.h), into a native window of its own that Qt
+// does not paint; everywhere else, and wherever the X server's pixels are
+// not as expected, it paints through Qt. The choice is made once.
 #pragma once
 
 #include <QWidget>
@@ -12,13 +17,17 @@
 #include <string_view>
 
 class GlyphSet;
+namespace chrovant::platform::x11 {
+class ReadoutCells;
+}
 
 class ReadoutLabel final : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
-    explicit ReadoutLabel(QWidget *parent = nullptr);
+    enum class Drawing { Fastest, QtOnly };
+    explicit ReadoutLabel(QWidget *parent = nullptr, Drawing drawing = Drawing::Fastest);
     ~ReadoutLabel() override;
 
     [[nodiscard]] QString text() const;
@@ -31,6 +40,9 @@ public:
     void centreInkBetween(const QWidget &before, const QWidget &after);
 
     [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] bool drawsInXServer() const { return m_cells != nullptr; }
+    // None while the X server draws the field.
+    [[nodiscard]] QPaintEngine *paintEngine() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -40,7 +52,16 @@ private:
     static constexpr std::size_t kMaxLength = 4;
     using Characters = std::array<char, kMaxLength>;
 
+    struct Placed {
+        const QPixmap *image; // null for a blank
+        QPointF origin;       // on whole device pixels, the same for both ways of drawing
+    };
+    [[nodiscard]] Placed placed(const Characters &chars, std::size_t index);
     [[nodiscard]] QRect inkRect(const Characters &chars, std::size_t index);
+    [[nodiscard]] QPoint devicePoint(QPointF point) const;
+    void drawChangedInXServer(const Characters &previous, std::size_t previousLength);
+    void drawAllInXServer();
+    void dropXServerDrawing();
     GlyphSet &glyphs();
     [[nodiscard]] bool drawsCurrentGlyphs() const;
     void fitToText();
@@ -49,4 +70,6 @@ private:
     std::size_t m_length = 0;
     qreal m_penStart = 0;
     std::shared_ptr<GlyphSet> m_glyphs;
+    std::unique_ptr<chrovant::platform::x11::ReadoutCells> m_cells;
+    bool m_cellsAttached = false;
 };

@@ -34,6 +34,12 @@ protected:
     ReadoutLabel field{&window};
 };
 
+// The offscreen platform answers the X11 interface too, with no X server.
+TEST_F(ReadoutLabelTest, offscreenFieldsPaintThroughQt)
+{
+    EXPECT_FALSE(field.drawsInXServer());
+}
+
 TEST_F(ReadoutLabelTest, unchangedTextRepaintsNothing)
 {
     EXPECT_TRUE(repaintedFor("00").empty());

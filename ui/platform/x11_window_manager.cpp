@@ -2,6 +2,8 @@
 
 #ifdef CHROVANT_HAVE_XCB
 
+#include "x11_connection.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
@@ -24,16 +26,6 @@ struct FreeReply {
     void operator()(void *reply) const { std::free(reply); }
 };
 template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
-
-// Qt's own connection; none off X11, where the offscreen platform also
-// answers the X11 interface.
-xcb_connection_t *connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    const auto *native = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return native ? native->connection() : nullptr;
-}
 
 xcb_atom_t internAtom(xcb_connection_t *xcb, const char *name)
 {

@@ -1,0 +1,173 @@
+// Both ways a readout field draws, side by side on a real X server: the cells
+// copied inside the X server must leave the same pixels as Qt's painting,
+// whatever happens to the window. Run under Xvfb; argument --expect-qt where
+// the server's pixels are not the ones the cells are made in.
+#include "readout_label.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+bool expectQtOnly = false;
+
+// A window of the readout's background holding one field.
+struct FieldWindow {
+    explicit FieldWindow(ReadoutLabel::Drawing drawing, QPoint at) : field(new ReadoutLabel(&window, drawing))
+    {
+        QPalette colours = window.palette();
+        colours.setColor(QPalette::WindowText, Qt::white);
+        colours.setColor(QPalette::Window, Qt::black);
+        window.setPalette(colours);
+        setFontHeight(200);
+        field->setText(QStringLiteral("00"));
+        field->move(7, 5);
+        window.setGeometry(QRect(at, QSize(460, 240)));
+        window.show();
+    }
+    void setFontHeight(int pixels)
+    {
+        QFont font(QStringLiteral("IPAGothic"));
+        font.setPixelSize(pixels);
+        field->setFont(font);
+    }
+    void setBackground(const QColor &colour)
+    {
+        QPalette colours = window.palette();
+        colours.setColor(QPalette::Window, colour);
+        window.setPalette(colours);
+    }
+    [[nodiscard]] QImage shot() const
+    {
+        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    QWidget window;
+    ReadoutLabel *field;
+};
+
+class ReadoutDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&server.window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&qt.window));
+        settle();
+    }
+
+    template <typename Change> void onBoth(Change change)
+    {
+        change(server);
+        change(qt);
+    }
+
+    static void settle()
+    {
+        QApplication::processEvents();
+        QTest::qWait(100);
+    }
+
+    // Fails with the step's name where the two windows differ.
+    void expectSamePixels(const char *step)
+    {
+        settle();
+        const QImage fromServer = server.shot();
+        const QImage fromQt = qt.shot();
+        ASSERT_EQ(fromServer.size(), fromQt.size()) << step;
+        int differing = 0;
+        for (int y = 0; y < fromQt.height(); ++y) {
+            if (std::memcmp(fromServer.constScanLine(y), fromQt.constScanLine(y),
+                            static_cast<std::size_t>(fromQt.bytesPerLine())) != 0)
+                ++differing;
+        }
+        EXPECT_EQ(differing, 0) << step << ": rows that differ";
+    }
+
+    // Two blank windows would match too.
+    [[nodiscard]] static int whitePixels(const QImage &shot)
+    {
+        int white = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x)
+                white += qGray(shot.pixel(x, y)) > 200 ? 1 : 0;
+        }
+        return white;
+    }
+
+    FieldWindow server{ReadoutLabel::Drawing::Fastest, {20, 20}};
+    FieldWindow qt{ReadoutLabel::Drawing::QtOnly, {20, 400}};
+};
+
+TEST_F(ReadoutDrawingTest, fastestDrawingIsTheXServersOnlyWhereItCanBe)
+{
+    EXPECT_EQ(server.field->drawsInXServer(), !expectQtOnly);
+    EXPECT_FALSE(qt.field->drawsInXServer());
+}
+
+TEST_F(ReadoutDrawingTest, bothWaysLeaveTheSamePixels)
+{
+    struct Step {
+        const char *text;
+        QColor background;
+    };
+    const Step steps[] = {
+        {"01", Qt::black}, {"12", Qt::black}, {" 7", Qt::black}, {"2", Qt::red},    {"", Qt::red},
+        {"59", Qt::blue},  {"88", Qt::blue},  {"0", Qt::black},  {"34", Qt::black}, {":", Qt::black},
+    };
+    expectSamePixels("start");
+    EXPECT_GT(whitePixels(server.shot()), 1000);
+    for (const Step &step : steps) {
+        onBoth([&](FieldWindow &each) {
+            each.setBackground(step.background);
+            each.field->setReadoutText(step.text);
+        });
+        expectSamePixels(step.text);
+    }
+}
+
+TEST_F(ReadoutDrawingTest, bothWaysRedrawTheSameAfterCoverResizeAndColourChange)
+{
+    onBoth([](FieldWindow &each) { each.field->setReadoutText("47"); });
+    expectSamePixels("before");
+
+    QWidget cover;
+    cover.setGeometry(0, 0, 600, 800);
+    cover.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+    settle();
+    cover.hide();
+    expectSamePixels("uncovered");
+
+    onBoth([](FieldWindow &each) {
+        each.setFontHeight(150);
+        each.field->setText(QStringLiteral("47"));
+        each.window.resize(400, 200);
+    });
+    expectSamePixels("smaller");
+    onBoth([](FieldWindow &each) { each.field->setReadoutText("93"); });
+    expectSamePixels("ticked after resize");
+
+    onBoth([](FieldWindow &each) { each.setBackground(Qt::red); });
+    expectSamePixels("red");
+    onBoth([](FieldWindow &each) { each.setBackground(Qt::blue); });
+    expectSamePixels("blue");
+    onBoth([](FieldWindow &each) { each.field->setReadoutText("1"); });
+    expectSamePixels("narrower on blue");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    expectQtOnly = argc > 1 && std::strcmp(argv[1], "--expect-qt") == 0;
+    return RUN_ALL_TESTS();
+}

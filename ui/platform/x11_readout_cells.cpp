@@ -1,0 +1,226 @@
+#include "x11_readout_cells.h"
+
+#ifdef CHROVANT_HAVE_XCB
+
+#include "glyph_set.h"
+#include "x11_connection.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSysInfo>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+namespace chrovant::platform::x11 {
+
+namespace {
+
+constexpr std::uint8_t kDepth = 24;
+
+xcb_screen_t *firstScreen(xcb_connection_t *xcb)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(xcb)).data;
+}
+
+const xcb_visualtype_t *visualOf(xcb_screen_t *screen, xcb_visualid_t id)
+{
+    for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem; xcb_depth_next(&depths)) {
+        for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem; xcb_visualtype_next(&visuals)) {
+            if (visuals.data->visual_id == id)
+                return visuals.data;
+        }
+    }
+    return nullptr;
+}
+
+// 0x00RRGGBB in 32-bit words of this machine's byte order: QImage's RGB32.
+bool screenTakesRgb32(xcb_connection_t *xcb, xcb_screen_t *screen)
+{
+    const xcb_setup_t *setup = xcb_get_setup(xcb);
+    const auto hostOrder =
+        QSysInfo::ByteOrder == QSysInfo::LittleEndian ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST;
+    if (screen->root_depth != kDepth || setup->image_byte_order != hostOrder)
+        return false;
+    const auto formats = xcb_setup_pixmap_formats(setup);
+    const auto formatsEnd = formats + xcb_setup_pixmap_formats_length(setup);
+    const auto format =
+        std::find_if(formats, formatsEnd, [](const xcb_format_t &each) { return each.depth == kDepth; });
+    if (format == formatsEnd || format->bits_per_pixel != 32 || format->scanline_pad != 32)
+        return false;
+    const xcb_visualtype_t *visual = visualOf(screen, screen->root_visual);
+    return visual && visual->_class == XCB_VISUAL_CLASS_TRUE_COLOR && visual->red_mask == 0xff0000 &&
+           visual->green_mask == 0x00ff00 && visual->blue_mask == 0x0000ff;
+}
+
+// One set of cells per glyph set and background, shared like the glyphs.
+class CellSet {
+public:
+    CellSet(xcb_connection_t *xcb, std::shared_ptr<GlyphSet> glyphs, const QColor &background)
+        : m_xcb(xcb), m_glyphs(std::move(glyphs)), m_background(background)
+    {
+    }
+    ~CellSet()
+    {
+        for (const xcb_pixmap_t pixmap : m_pixmaps) {
+            if (pixmap)
+                xcb_free_pixmap(m_xcb, pixmap);
+        }
+    }
+    CellSet(const CellSet &) = delete;
+    CellSet &operator=(const CellSet &) = delete;
+
+    [[nodiscard]] bool madeFrom(const GlyphSet &glyphs, const QColor &background) const
+    {
+        return m_glyphs.get() == &glyphs && m_background == background;
+    }
+
+    // The cell's pixmap and size, made on first use; none for a blank.
+    std::pair<xcb_pixmap_t, QSize> cell(char character, xcb_gcontext_t gc)
+    {
+        const std::size_t index = GlyphSet::indexOf(character);
+        if (!m_made[index]) {
+            m_made[index] = true;
+            upload(index, m_glyphs->glyph(character).image, gc);
+        }
+        return {m_pixmaps[index], m_sizes[index]};
+    }
+
+private:
+    void upload(std::size_t index, const QPixmap &glyph, xcb_gcontext_t gc)
+    {
+        if (glyph.isNull())
+            return;
+        QImage cell(glyph.size(), QImage::Format_RGB32);
+        cell.setDevicePixelRatio(glyph.devicePixelRatio());
+        cell.fill(m_background);
+        QPainter(&cell).drawPixmap(0, 0, glyph);
+
+        const xcb_pixmap_t pixmap = xcb_generate_id(m_xcb);
+        xcb_create_pixmap(m_xcb, kDepth, pixmap, firstScreen(m_xcb)->root, static_cast<std::uint16_t>(cell.width()),
+                          static_cast<std::uint16_t>(cell.height()));
+        // In strips that fit the largest request the server takes.
+        const auto rowBytes = static_cast<std::uint32_t>(cell.bytesPerLine());
+        const std::uint32_t maxBytes = xcb_get_maximum_request_length(m_xcb) * 4 - 64;
+        const int rowsPerStrip = static_cast<int>(std::max<std::uint32_t>(1, maxBytes / rowBytes));
+        for (int top = 0; top < cell.height(); top += rowsPerStrip) {
+            const int rows = std::min(rowsPerStrip, cell.height() - top);
+            xcb_put_image(m_xcb, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, static_cast<std::uint16_t>(cell.width()),
+                          static_cast<std::uint16_t>(rows), 0, static_cast<std::int16_t>(top), 0, kDepth,
+                          rowBytes * static_cast<std::uint32_t>(rows), cell.constScanLine(top));
+        }
+        m_pixmaps[index] = pixmap;
+        m_sizes[index] = cell.size();
+    }
+
+    xcb_connection_t *m_xcb;
+    std::shared_ptr<GlyphSet> m_glyphs;
+    QColor m_background;
+    std::array<xcb_pixmap_t, GlyphSet::kCharacters> m_pixmaps{};
+    std::array<QSize, GlyphSet::kCharacters> m_sizes{};
+    std::array<bool, GlyphSet::kCharacters> m_made{};
+};
+
+std::shared_ptr<CellSet> sharedCells(xcb_connection_t *xcb, const std::shared_ptr<GlyphSet> &glyphs,
+                                     const QColor &background)
+{
+    static std::vector<std::weak_ptr<CellSet>> sets;
+    std::erase_if(sets, [](const std::weak_ptr<CellSet> &set) { return set.expired(); });
+    for (const std::weak_ptr<CellSet> &held : sets) {
+        std::shared_ptr<CellSet> set = held.lock();
+        if (set->madeFrom(*glyphs, background))
+            return set;
+    }
+    auto set = std::make_shared<CellSet>(xcb, glyphs, background);
+    sets.push_back(set);
+    return set;
+}
+
+class XcbReadoutCells final : public ReadoutCells {
+public:
+    explicit XcbReadoutCells(xcb_connection_t *xcb) : m_xcb(xcb) {}
+    ~XcbReadoutCells() override
+    {
+        if (m_gc)
+            xcb_free_gc(m_xcb, m_gc);
+    }
+
+    bool attach(WId window) override
+    {
+        m_window = static_cast<xcb_window_t>(window);
+        xcb_get_window_attributes_reply_t *attributes =
+            xcb_get_window_attributes_reply(m_xcb, xcb_get_window_attributes(m_xcb, m_window), nullptr);
+        const bool sameVisual = attributes && attributes->visual == firstScreen(m_xcb)->root_visual;
+        std::free(attributes);
+        if (!sameVisual)
+            return false;
+        m_gc = xcb_generate_id(m_xcb);
+        // No GraphicsExpose or NoExpose events for every copy.
+        const std::uint32_t values[] = {0};
+        xcb_create_gc(m_xcb, m_gc, m_window, XCB_GC_GRAPHICS_EXPOSURES, values);
+        return true;
+    }
+
+    void drawWith(const std::shared_ptr<GlyphSet> &glyphs, const QColor &background) override
+    {
+        if (m_cells && m_cells->madeFrom(*glyphs, background))
+            return;
+        m_cells = sharedCells(m_xcb, glyphs, background);
+        const std::uint32_t pixel = background.rgb() & 0xffffff;
+        xcb_change_gc(m_xcb, m_gc, XCB_GC_FOREGROUND, &pixel);
+    }
+
+    void fill(const QRect &area) override
+    {
+        const xcb_rectangle_t rectangle{static_cast<std::int16_t>(area.x()), static_cast<std::int16_t>(area.y()),
+                                        static_cast<std::uint16_t>(area.width()),
+                                        static_cast<std::uint16_t>(area.height())};
+        xcb_poly_fill_rectangle(m_xcb, m_window, m_gc, 1, &rectangle);
+    }
+
+    void copy(char character, QPoint topLeft) override
+    {
+        const auto [pixmap, size] = m_cells->cell(character, m_gc);
+        if (pixmap)
+            xcb_copy_area(m_xcb, pixmap, m_window, m_gc, 0, 0, static_cast<std::int16_t>(topLeft.x()),
+                          static_cast<std::int16_t>(topLeft.y()), static_cast<std::uint16_t>(size.width()),
+                          static_cast<std::uint16_t>(size.height()));
+    }
+
+    void flush() override { xcb_flush(m_xcb); }
+
+private:
+    xcb_connection_t *m_xcb;
+    xcb_window_t m_window = 0;
+    xcb_gcontext_t m_gc = 0;
+    std::shared_ptr<CellSet> m_cells;
+};
+
+} // namespace
+
+std::unique_ptr<ReadoutCells> ReadoutCells::make()
+{
+    xcb_connection_t *xcb = connection();
+    if (!xcb || !screenTakesRgb32(xcb, firstScreen(xcb)))
+        return nullptr;
+    return std::make_unique<XcbReadoutCells>(xcb);
+}
+
+} // namespace chrovant::platform::x11
+
+#else
+
+namespace chrovant::platform::x11 {
+
+std::unique_ptr<ReadoutCells> ReadoutCells::make()
+{
+    return nullptr;
+}
+
+} // namespace chrovant::platform::x11
+
+#endif
