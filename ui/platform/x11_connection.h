@@ -2,11 +2,20 @@
 // built only where libxcb is.
 #pragma once
 
+#include <cstdlib>
+#include <memory>
+
 struct xcb_connection_t;
 
 namespace chrovant::platform::x11 {
 
 // None off X11, where the offscreen platform also answers the X11 interface.
 [[nodiscard]] xcb_connection_t *connection();
+
+// A reply from the X server, which libxcb leaves to the caller to free.
+struct FreeReply {
+    void operator()(void *reply) const { std::free(reply); }
+};
+template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 
 } // namespace chrovant::platform::x11

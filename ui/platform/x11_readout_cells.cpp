@@ -152,10 +152,9 @@ public:
     bool attach(WId window) override
     {
         m_window = static_cast<xcb_window_t>(window);
-        xcb_get_window_attributes_reply_t *attributes =
-            xcb_get_window_attributes_reply(m_xcb, xcb_get_window_attributes(m_xcb, m_window), nullptr);
+        const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(m_xcb, xcb_get_window_attributes(m_xcb, m_window), nullptr));
         const bool sameVisual = attributes && attributes->visual == firstScreen(m_xcb)->root_visual;
-        std::free(attributes);
         if (!sameVisual)
             return false;
         m_gc = xcb_generate_id(m_xcb);

@@ -22,11 +22,6 @@ namespace chrovant::platform::x11 {
 
 namespace {
 
-struct FreeReply {
-    void operator()(void *reply) const { std::free(reply); }
-};
-template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
-
 xcb_atom_t internAtom(xcb_connection_t *xcb, const char *name)
 {
     const ReplyPtr<xcb_intern_atom_reply_t> reply(
