@@ -54,7 +54,7 @@ const GlyphSet::Glyph &GlyphSet::glyph(char character)
         return cached;
     const QRect area(QPoint(static_cast<int>(std::floor(ink.left())), static_cast<int>(std::floor(ink.top()))),
                      QPoint(static_cast<int>(std::ceil(ink.right())), static_cast<int>(std::ceil(ink.bottom()))));
-    cached.offset = area.topLeft();
+    cached.deviceOffset = (QPointF(area.topLeft()) * m_pixelRatio).toPoint();
     cached.image = QPixmap(area.size() * m_pixelRatio);
     cached.image.setDevicePixelRatio(m_pixelRatio);
     cached.image.fill(Qt::transparent);

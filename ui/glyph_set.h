@@ -13,8 +13,8 @@
 class GlyphSet {
 public:
     struct Glyph {
-        QPixmap image;  // the character's ink only; null for a blank
-        QPointF offset; // of the image from the pen position on the baseline
+        QPixmap image;       // the character's ink only; null for a blank
+        QPoint deviceOffset; // of the image from the pen position on the baseline
         qreal advance = 0;
     };
 
@@ -28,6 +28,7 @@ public:
     [[nodiscard]] static std::size_t indexOf(char character);
     [[nodiscard]] const Glyph &glyph(char character);
     [[nodiscard]] qreal ascent() const { return m_ascent; }
+    [[nodiscard]] qreal pixelRatio() const { return m_pixelRatio; }
     [[nodiscard]] bool drawsWith(const QFont &font, const QColor &colour, qreal pixelRatio) const;
 
 private:

@@ -59,9 +59,11 @@ void ReadoutLabel::setReadoutText(std::string_view text)
     // before the readout's own.
     if (!isVisible())
         return;
+    const Placement before = placed(previous, previousLength);
+    const Placement after = placed(m_chars, m_length);
     if (m_cells) {
         if (m_cellsAttached)
-            drawChangedInXServer(previous, previousLength);
+            drawChangedInXServer(before, after);
         return;
     }
 
@@ -69,11 +71,9 @@ void ReadoutLabel::setReadoutText(std::string_view text)
     // at once: a posted update would cost the tick another pass of the event
     // loop and a few allocations inside Qt.
     QRect dirty;
-    for (std::size_t i = 0; i < std::max(previousLength, m_length); ++i) {
-        const QRect before = inkRect(previous, i);
-        const QRect after = inkRect(m_chars, i);
-        if (before != after || previous[i] != m_chars[i])
-            dirty |= before | after;
+    for (std::size_t i = 0; i < kMaxLength; ++i) {
+        if (before[i] != after[i])
+            dirty |= inkRect(before[i]) | inkRect(after[i]);
     }
     if (!dirty.isEmpty())
         repaint(dirty);
@@ -91,29 +91,46 @@ bool ReadoutLabel::drawsCurrentGlyphs() const
     return m_glyphs->drawsWith(font(), palette().color(QPalette::WindowText), devicePixelRatioF());
 }
 
-QPoint ReadoutLabel::devicePoint(QPointF point) const
+namespace {
+
+// A colon field's pen may start left of the field: qRound would round its
+// halves the other way.
+int roundHalfUp(qreal value)
 {
-    return (point * devicePixelRatioF()).toPoint();
+    return static_cast<int>(std::floor(value + 0.5));
 }
 
-ReadoutLabel::Placed ReadoutLabel::placed(const Characters &chars, std::size_t index)
+} // namespace
+
+// Each character on whole device pixels, the pen's and the ink's offsets
+// rounded apart, so that a character keeps its ink's place within a cell.
+ReadoutLabel::Placement ReadoutLabel::placed(const Characters &chars, std::size_t length)
 {
-    if (chars[index] == '\0')
-        return {nullptr, {}};
+    Placement placement{};
     GlyphSet &set = glyphs();
+    const qreal ratio = set.pixelRatio();
+    const int baseline = qRound(set.ascent() * ratio);
     qreal pen = m_penStart;
-    for (std::size_t i = 0; i < index; ++i)
-        pen += set.glyph(chars[i]).advance;
-    const GlyphSet::Glyph &shown = set.glyph(chars[index]);
-    if (shown.image.isNull())
-        return {nullptr, {}};
-    return {&shown.image, QPointF(devicePoint(QPointF(pen, set.ascent()) + shown.offset)) / devicePixelRatioF()};
+    for (std::size_t i = 0; i < length; ++i) {
+        const GlyphSet::Glyph &shown = set.glyph(chars[i]);
+        if (!shown.image.isNull())
+            placement[i] = {&shown.image, QPoint(roundHalfUp(pen * ratio), baseline) + shown.deviceOffset};
+        pen += shown.advance;
+    }
+    return placement;
 }
 
-QRect ReadoutLabel::inkRect(const Characters &chars, std::size_t index)
+// An eighth of a device pixel past the corner: at a fractional pixel ratio,
+// Qt rounds the point the way it rounds the field's own place in the window,
+// as the X server's copy into the field's window does.
+QPointF ReadoutLabel::logicalOrigin(const Placed &shown) const
 {
-    const Placed shown = placed(chars, index);
-    return shown.image ? QRectF(shown.origin, shown.image->deviceIndependentSize()).toAlignedRect() : QRect();
+    return (QPointF(shown.origin) + QPointF(0.125, 0.125)) / m_glyphs->pixelRatio();
+}
+
+QRect ReadoutLabel::inkRect(const Placed &shown) const
+{
+    return shown.image ? QRectF(logicalOrigin(shown), shown.image->deviceIndependentSize()).toAlignedRect() : QRect();
 }
 
 void ReadoutLabel::paintEvent(QPaintEvent *event)
@@ -125,11 +142,9 @@ void ReadoutLabel::paintEvent(QPaintEvent *event)
         return;
     }
     QPainter painter(this);
-    for (std::size_t i = 0; i < m_length; ++i) {
-        const Placed shown = placed(m_chars, i);
-        if (shown.image &&
-            event->rect().intersects(QRectF(shown.origin, shown.image->deviceIndependentSize()).toAlignedRect()))
-            painter.drawPixmap(shown.origin, *shown.image);
+    for (const Placed &shown : placed(m_chars, m_length)) {
+        if (shown.image && event->rect().intersects(inkRect(shown)))
+            painter.drawPixmap(logicalOrigin(shown), *shown.image);
     }
 }
 
@@ -147,31 +162,32 @@ void ReadoutLabel::drawAllInXServer()
         }
         m_cellsAttached = true;
     }
-    glyphs();
+    const Placement placement = placed(m_chars, m_length);
     m_cells->drawWith(m_glyphs, palette().color(QPalette::Window));
-    m_cells->fill(QRect(QPoint(0, 0), devicePoint(QPointF(width(), height())) + QPoint(1, 1)));
+    m_cells->fill(QRect(QPoint(0, 0), (QSizeF(size()) * m_glyphs->pixelRatio()).toSize() + QSize(1, 1)));
     for (std::size_t i = 0; i < m_length; ++i) {
-        const Placed shown = placed(m_chars, i);
-        if (shown.image)
-            m_cells->copy(m_chars[i], devicePoint(shown.origin));
+        if (placement[i].image)
+            m_cells->copy(m_chars[i], placement[i].origin);
     }
     m_cells->flush();
 }
 
-// The tick's drawing: no allocation, one flush.
-void ReadoutLabel::drawChangedInXServer(const Characters &previous, std::size_t previousLength)
+// The tick's drawing: no allocation, one flush, and in the common case of a
+// digit replacing a digit one copy, as a digit's cell covers any digit's ink.
+void ReadoutLabel::drawChangedInXServer(const Placement &before, const Placement &after)
 {
-    glyphs();
     m_cells->drawWith(m_glyphs, palette().color(QPalette::Window));
-    for (std::size_t i = 0; i < std::max(previousLength, m_length); ++i) {
-        const Placed before = placed(previous, i);
-        const Placed after = placed(m_chars, i);
-        if (before.image == after.image && before.origin == after.origin)
-            continue;
-        if (before.image)
-            m_cells->fill(QRect(devicePoint(before.origin), before.image->size()));
-        if (after.image)
-            m_cells->copy(m_chars[i], devicePoint(after.origin));
+    // All the old ink first: a character that moved may have left some where
+    // its neighbour's new cell goes.
+    for (std::size_t i = 0; i < kMaxLength; ++i) {
+        const QRect oldInk = before[i].deviceRect();
+        if (before[i] != after[i] && !oldInk.isEmpty() &&
+            !m_cells->cellArea(m_chars[i], after[i].origin).contains(oldInk))
+            m_cells->fill(oldInk);
+    }
+    for (std::size_t i = 0; i < kMaxLength; ++i) {
+        if (before[i] != after[i] && after[i].image)
+            m_cells->copy(m_chars[i], after[i].origin);
     }
     m_cells->flush();
 }
@@ -189,14 +205,17 @@ void ReadoutLabel::dropXServerDrawing()
 void ReadoutLabel::centreInkBetween(const QWidget &before, const QWidget &after)
 {
     m_penStart = 0;
-    QRect ink;
-    for (std::size_t i = 0; i < m_length; ++i)
-        ink |= inkRect(m_chars, i);
-    if (ink.isEmpty())
+    QRect deviceInk;
+    for (const Placed &shown : placed(m_chars, m_length))
+        deviceInk |= shown.deviceRect();
+    if (deviceInk.isEmpty())
         return;
+    const qreal ratio = m_glyphs->pixelRatio();
+    const qreal inkCentre = (deviceInk.left() + deviceInk.right() + 1) / 2.0 / ratio;
     const qreal gapCentre = (before.x() + before.width() + after.x()) / 2.0;
-    m_penStart = gapCentre - x() - (ink.left() + ink.right() + 1) / 2.0;
-    resize(std::max(sizeHint().width(), static_cast<int>(std::ceil(m_penStart + ink.right() + 1))), height());
+    m_penStart = gapCentre - x() - inkCentre;
+    const qreal inkEnd = m_penStart + (deviceInk.right() + 1) / ratio;
+    resize(std::max(sizeHint().width(), static_cast<int>(std::ceil(inkEnd))), height());
     // The ink lies in the gap, the field's edges may not: under the digit
     // fields, whose X windows would otherwise hide theirs.
     lower();

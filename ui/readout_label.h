@@ -54,12 +54,15 @@ private:
 
     struct Placed {
         const QPixmap *image; // null for a blank
-        QPointF origin;       // on whole device pixels, the same for both ways of drawing
+        QPoint origin;        // in the field's device pixels, the same for both ways of drawing
+        [[nodiscard]] QRect deviceRect() const { return image ? QRect(origin, image->size()) : QRect(); }
+        bool operator==(const Placed &) const = default;
     };
-    [[nodiscard]] Placed placed(const Characters &chars, std::size_t index);
-    [[nodiscard]] QRect inkRect(const Characters &chars, std::size_t index);
-    [[nodiscard]] QPoint devicePoint(QPointF point) const;
-    void drawChangedInXServer(const Characters &previous, std::size_t previousLength);
+    using Placement = std::array<Placed, kMaxLength>;
+    [[nodiscard]] Placement placed(const Characters &chars, std::size_t length);
+    [[nodiscard]] QRect inkRect(const Placed &shown) const;
+    [[nodiscard]] QPointF logicalOrigin(const Placed &shown) const;
+    void drawChangedInXServer(const Placement &before, const Placement &after);
     void drawAllInXServer();
     void dropXServerDrawing();
     GlyphSet &glyphs();

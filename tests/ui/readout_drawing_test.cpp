@@ -1,7 +1,9 @@
 // Both ways a readout field draws, side by side on a real X server: the cells
 // copied inside the X server must leave the same pixels as Qt's painting,
-// whatever happens to the window. Run under Xvfb; argument --expect-qt where
-// the server's pixels are not the ones the cells are made in.
+// whatever happens to the window, in a face whose digits and blank are as
+// wide and in the readout's own, where a blank is narrower. Run under Xvfb,
+// at any scale factor; argument --expect-qt where the server's pixels are
+// not the ones the cells are made in.
 #include "readout_label.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +21,8 @@ bool expectQtOnly = false;
 
 // A window of the readout's background holding one field.
 struct FieldWindow {
-    explicit FieldWindow(ReadoutLabel::Drawing drawing, QPoint at) : field(new ReadoutLabel(&window, drawing))
+    FieldWindow(ReadoutLabel::Drawing drawing, QPoint at, const char *family)
+        : family(QString::fromUtf8(family)), field(new ReadoutLabel(&window, drawing))
     {
         QPalette colours = window.palette();
         colours.setColor(QPalette::WindowText, Qt::white);
@@ -33,7 +36,7 @@ struct FieldWindow {
     }
     void setFontHeight(int pixels)
     {
-        QFont font(QStringLiteral("IPAGothic"));
+        QFont font(family);
         font.setPixelSize(pixels);
         field->setFont(font);
     }
@@ -48,11 +51,12 @@ struct FieldWindow {
         return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
+    QString family;
     QWidget window;
     ReadoutLabel *field;
 };
 
-class ReadoutDrawingTest : public ::testing::Test {
+class ReadoutDrawingTest : public ::testing::TestWithParam<const char *> {
 protected:
     void SetUp() override
     {
@@ -100,25 +104,27 @@ protected:
         return white;
     }
 
-    FieldWindow server{ReadoutLabel::Drawing::Fastest, {20, 20}};
-    FieldWindow qt{ReadoutLabel::Drawing::QtOnly, {20, 400}};
+    FieldWindow server{ReadoutLabel::Drawing::Fastest, {20, 20}, GetParam()};
+    FieldWindow qt{ReadoutLabel::Drawing::QtOnly, {20, 400}, GetParam()};
 };
 
-TEST_F(ReadoutDrawingTest, fastestDrawingIsTheXServersOnlyWhereItCanBe)
+TEST_P(ReadoutDrawingTest, fastestDrawingIsTheXServersOnlyWhereItCanBe)
 {
     EXPECT_EQ(server.field->drawsInXServer(), !expectQtOnly);
     EXPECT_FALSE(qt.field->drawsInXServer());
 }
 
-TEST_F(ReadoutDrawingTest, bothWaysLeaveTheSamePixels)
+TEST_P(ReadoutDrawingTest, bothWaysLeaveTheSamePixels)
 {
     struct Step {
         const char *text;
         QColor background;
     };
+    // A digit over a wider one, and blanks that move the next digit.
     const Step steps[] = {
-        {"01", Qt::black}, {"12", Qt::black}, {" 7", Qt::black}, {"2", Qt::red},    {"", Qt::red},
-        {"59", Qt::blue},  {"88", Qt::blue},  {"0", Qt::black},  {"34", Qt::black}, {":", Qt::black},
+        {"01", Qt::black}, {"12", Qt::black}, {" 7", Qt::black}, {"2", Qt::red},   {"", Qt::red},
+        {"59", Qt::blue},  {"88", Qt::blue},  {"81", Qt::blue},  {" 9", Qt::blue}, {"10", Qt::blue},
+        {" 9", Qt::blue},  {"0", Qt::black},  {"34", Qt::black}, {":", Qt::black},
     };
     expectSamePixels("start");
     EXPECT_GT(whitePixels(server.shot()), 1000);
@@ -131,7 +137,7 @@ TEST_F(ReadoutDrawingTest, bothWaysLeaveTheSamePixels)
     }
 }
 
-TEST_F(ReadoutDrawingTest, bothWaysRedrawTheSameAfterCoverResizeAndColourChange)
+TEST_P(ReadoutDrawingTest, bothWaysRedrawTheSameAfterCoverResizeAndColourChange)
 {
     onBoth([](FieldWindow &each) { each.field->setReadoutText("47"); });
     expectSamePixels("before");
@@ -160,6 +166,8 @@ TEST_F(ReadoutDrawingTest, bothWaysRedrawTheSameAfterCoverResizeAndColourChange)
     onBoth([](FieldWindow &each) { each.field->setReadoutText("1"); });
     expectSamePixels("narrower on blue");
 }
+
+INSTANTIATE_TEST_SUITE_P(Faces, ReadoutDrawingTest, ::testing::Values("IPAGothic", "IPAPGothic"));
 
 } // namespace
 

@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace chrovant::platform::x11 {
@@ -60,15 +62,20 @@ bool screenTakesRgb32(xcb_connection_t *xcb, xcb_screen_t *screen)
 // One set of cells per glyph set and background, shared like the glyphs.
 class CellSet {
 public:
+    struct Cell {
+        xcb_pixmap_t pixmap = 0; // none for a blank
+        QRect area;              // from the top left of the character's ink
+    };
+
     CellSet(xcb_connection_t *xcb, std::shared_ptr<GlyphSet> glyphs, const QColor &background)
         : m_xcb(xcb), m_glyphs(std::move(glyphs)), m_background(background)
     {
     }
     ~CellSet()
     {
-        for (const xcb_pixmap_t pixmap : m_pixmaps) {
-            if (pixmap)
-                xcb_free_pixmap(m_xcb, pixmap);
+        for (const Cell &cell : m_cells) {
+            if (cell.pixmap)
+                xcb_free_pixmap(m_xcb, cell.pixmap);
         }
     }
     CellSet(const CellSet &) = delete;
@@ -79,27 +86,61 @@ public:
         return m_glyphs.get() == &glyphs && m_background == background;
     }
 
-    // The cell's pixmap and size, made on first use; none for a blank.
-    std::pair<xcb_pixmap_t, QSize> cell(char character, xcb_gcontext_t gc)
+    // Made on first use.
+    const Cell &cell(char character, xcb_gcontext_t gc)
     {
         const std::size_t index = GlyphSet::indexOf(character);
         if (!m_made[index]) {
             m_made[index] = true;
-            upload(index, m_glyphs->glyph(character).image, gc);
+            make(character, gc);
         }
-        return {m_pixmaps[index], m_sizes[index]};
+        return m_cells[index];
     }
 
 private:
-    void upload(std::size_t index, const QPixmap &glyph, xcb_gcontext_t gc)
-    {
-        if (glyph.isNull())
-            return;
-        QImage cell(glyph.size(), QImage::Format_RGB32);
-        cell.setDevicePixelRatio(glyph.devicePixelRatio());
-        cell.fill(m_background);
-        QPainter(&cell).drawPixmap(0, 0, glyph);
+    [[nodiscard]] static QRect inkOf(const GlyphSet::Glyph &glyph) { return {glyph.deviceOffset, glyph.image.size()}; }
 
+    // Every digit's ink from the pen on the baseline, or an empty rectangle
+    // where a cell that large would reach into the next digit's ink.
+    QRect digitArea()
+    {
+        if (m_digitAreaKnown)
+            return m_digitArea;
+        m_digitAreaKnown = true;
+        QRect area;
+        qreal narrowest = std::numeric_limits<qreal>::max();
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            const GlyphSet::Glyph &glyph = m_glyphs->glyph(digit);
+            area |= inkOf(glyph);
+            narrowest = std::min(narrowest, glyph.advance);
+        }
+        // Pens are rounded apart: the next one may be a pixel nearer.
+        const int nearestNextPen = static_cast<int>(std::ceil(narrowest * m_glyphs->pixelRatio())) - 1;
+        if (area.width() <= nearestNextPen)
+            m_digitArea = area;
+        return m_digitArea;
+    }
+
+    void make(char character, xcb_gcontext_t gc)
+    {
+        const GlyphSet::Glyph &glyph = m_glyphs->glyph(character);
+        if (glyph.image.isNull())
+            return;
+        const QRect ink = inkOf(glyph);
+        const QRect digits = character >= '0' && character <= '9' ? digitArea() : QRect();
+        const QRect area = digits.isEmpty() ? ink : digits;
+
+        QImage cell(area.size(), QImage::Format_RGB32);
+        cell.fill(m_background);
+        // In device pixels, placed exactly.
+        QImage inkImage = glyph.image.toImage();
+        inkImage.setDevicePixelRatio(1);
+        QPainter(&cell).drawImage(ink.topLeft() - area.topLeft(), inkImage);
+        m_cells[GlyphSet::indexOf(character)] = {upload(cell, gc), area.translated(-ink.topLeft())};
+    }
+
+    xcb_pixmap_t upload(const QImage &cell, xcb_gcontext_t gc)
+    {
         const xcb_pixmap_t pixmap = xcb_generate_id(m_xcb);
         xcb_create_pixmap(m_xcb, kDepth, pixmap, firstScreen(m_xcb)->root, static_cast<std::uint16_t>(cell.width()),
                           static_cast<std::uint16_t>(cell.height()));
@@ -113,16 +154,16 @@ private:
                           static_cast<std::uint16_t>(rows), 0, static_cast<std::int16_t>(top), 0, kDepth,
                           rowBytes * static_cast<std::uint32_t>(rows), cell.constScanLine(top));
         }
-        m_pixmaps[index] = pixmap;
-        m_sizes[index] = cell.size();
+        return pixmap;
     }
 
     xcb_connection_t *m_xcb;
     std::shared_ptr<GlyphSet> m_glyphs;
     QColor m_background;
-    std::array<xcb_pixmap_t, GlyphSet::kCharacters> m_pixmaps{};
-    std::array<QSize, GlyphSet::kCharacters> m_sizes{};
+    std::array<Cell, GlyphSet::kCharacters> m_cells{};
     std::array<bool, GlyphSet::kCharacters> m_made{};
+    QRect m_digitArea;
+    bool m_digitAreaKnown = false;
 };
 
 std::shared_ptr<CellSet> sharedCells(xcb_connection_t *xcb, const std::shared_ptr<GlyphSet> &glyphs,
@@ -181,13 +222,20 @@ public:
         xcb_poly_fill_rectangle(m_xcb, m_window, m_gc, 1, &rectangle);
     }
 
-    void copy(char character, QPoint topLeft) override
+    QRect cellArea(char character, QPoint inkTopLeft) override
     {
-        const auto [pixmap, size] = m_cells->cell(character, m_gc);
-        if (pixmap)
-            xcb_copy_area(m_xcb, pixmap, m_window, m_gc, 0, 0, static_cast<std::int16_t>(topLeft.x()),
-                          static_cast<std::int16_t>(topLeft.y()), static_cast<std::uint16_t>(size.width()),
-                          static_cast<std::uint16_t>(size.height()));
+        return m_cells->cell(character, m_gc).area.translated(inkTopLeft);
+    }
+
+    void copy(char character, QPoint inkTopLeft) override
+    {
+        const CellSet::Cell &cell = m_cells->cell(character, m_gc);
+        if (!cell.pixmap)
+            return;
+        const QRect to = cell.area.translated(inkTopLeft);
+        xcb_copy_area(m_xcb, cell.pixmap, m_window, m_gc, 0, 0, static_cast<std::int16_t>(to.x()),
+                      static_cast<std::int16_t>(to.y()), static_cast<std::uint16_t>(to.width()),
+                      static_cast<std::uint16_t>(to.height()));
     }
 
     void flush() override { xcb_flush(m_xcb); }

@@ -33,9 +33,13 @@ public:
     // the cells are made again only when either changed.
     virtual void drawWith(const std::shared_ptr<GlyphSet> &glyphs, const QColor &background) = 0;
 
-    // In the window's device pixels.
+    // In the window's device pixels. A cell holds its character's ink at
+    // inkTopLeft on the background around it; a digit's cell is as large
+    // as every digit's ink where the digits leave room for that, so that one
+    // copy replaces a digit. None for a blank.
+    [[nodiscard]] virtual QRect cellArea(char character, QPoint inkTopLeft) = 0;
     virtual void fill(const QRect &area) = 0;
-    virtual void copy(char character, QPoint topLeft) = 0;
+    virtual void copy(char character, QPoint inkTopLeft) = 0;
     virtual void flush() = 0;
 };
 
