@@ -1,23 +1,17 @@
 #include "glyph_set.h"
 
+#include "shared_cache.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
 #include <cmath>
-#include <vector>
 
 std::shared_ptr<GlyphSet> GlyphSet::shared(const QFont &font, const QColor &colour, qreal pixelRatio)
 {
-    static std::vector<std::weak_ptr<GlyphSet>> sets;
-    std::erase_if(sets, [](const std::weak_ptr<GlyphSet> &set) { return set.expired(); });
-    for (const std::weak_ptr<GlyphSet> &held : sets) {
-        std::shared_ptr<GlyphSet> set = held.lock();
-        if (set->drawsWith(font, colour, pixelRatio))
-            return set;
-    }
-    auto set = std::make_shared<GlyphSet>(font, colour, pixelRatio);
-    sets.push_back(set);
-    return set;
+    static SharedCache<GlyphSet> sets;
+    return sets.get([&](const GlyphSet &set) { return set.drawsWith(font, colour, pixelRatio); },
+                    [&] { return std::make_shared<GlyphSet>(font, colour, pixelRatio); });
 }
 
 GlyphSet::GlyphSet(const QFont &font, const QColor &colour, qreal pixelRatio)

@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 
+#include <xcb/xcb.h>
+
 namespace chrovant::platform::x11 {
 
 xcb_connection_t *connection()
@@ -12,6 +14,11 @@ xcb_connection_t *connection()
         return nullptr;
     const auto *native = qApp->nativeInterface<QNativeInterface::QX11Application>();
     return native ? native->connection() : nullptr;
+}
+
+xcb_screen_t *firstScreen(xcb_connection_t *xcb)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(xcb)).data;
 }
 
 } // namespace chrovant::platform::x11

@@ -6,11 +6,15 @@
 #include <memory>
 
 struct xcb_connection_t;
+struct xcb_screen_t;
 
 namespace chrovant::platform::x11 {
 
 // None off X11, where the offscreen platform also answers the X11 interface.
 [[nodiscard]] xcb_connection_t *connection();
+
+// The screen the program's windows are on.
+[[nodiscard]] xcb_screen_t *firstScreen(xcb_connection_t *xcb);
 
 // A reply from the X server, which libxcb leaves to the caller to free.
 struct FreeReply {

@@ -3,6 +3,7 @@
 #ifdef CHROVANT_HAVE_XCB
 
 #include "glyph_set.h"
+#include "shared_cache.h"
 #include "x11_connection.h"
 
 #include <QImage>
@@ -14,20 +15,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <vector>
 
 namespace chrovant::platform::x11 {
 
 namespace {
 
 constexpr std::uint8_t kDepth = 24;
-
-xcb_screen_t *firstScreen(xcb_connection_t *xcb)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(xcb)).data;
-}
 
 const xcb_visualtype_t *visualOf(xcb_screen_t *screen, xcb_visualid_t id)
 {
@@ -169,16 +163,9 @@ private:
 std::shared_ptr<CellSet> sharedCells(xcb_connection_t *xcb, const std::shared_ptr<GlyphSet> &glyphs,
                                      const QColor &background)
 {
-    static std::vector<std::weak_ptr<CellSet>> sets;
-    std::erase_if(sets, [](const std::weak_ptr<CellSet> &set) { return set.expired(); });
-    for (const std::weak_ptr<CellSet> &held : sets) {
-        std::shared_ptr<CellSet> set = held.lock();
-        if (set->madeFrom(*glyphs, background))
-            return set;
-    }
-    auto set = std::make_shared<CellSet>(xcb, glyphs, background);
-    sets.push_back(set);
-    return set;
+    static SharedCache<CellSet> sets;
+    return sets.get([&](const CellSet &set) { return set.madeFrom(*glyphs, background); },
+                    [&] { return std::make_shared<CellSet>(xcb, glyphs, background); });
 }
 
 class XcbReadoutCells final : public ReadoutCells {

@@ -6,7 +6,6 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QThread>
 #include <QWidget>
 
@@ -14,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -35,16 +33,12 @@ xcb_atom_t frameExtentsAtom(xcb_connection_t *xcb)
     return atom;
 }
 
-xcb_window_t rootWindow(xcb_connection_t *xcb)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(xcb)).data->root;
-}
-
 // Whether a window manager runs that tells a window's frame before it maps.
 bool frameExtentsTold(xcb_connection_t *xcb, xcb_atom_t request)
 {
     const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        xcb, xcb_get_property(xcb, 0, rootWindow(xcb), internAtom(xcb, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024),
+        xcb,
+        xcb_get_property(xcb, 0, firstScreen(xcb)->root, internAtom(xcb, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024),
         nullptr));
     if (!reply || reply->format != 32)
         return false;
@@ -178,7 +172,8 @@ bool askFrameExtents(QWidget *window)
     message.format = 32;
     message.window = id;
     message.type = request;
-    xcb_send_event(xcb, 0, rootWindow(xcb), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    xcb_send_event(xcb, 0, firstScreen(xcb)->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(xcb);
     // A window manager answers at once; a busy one is left to frame the
@@ -197,7 +192,7 @@ std::optional<bool> pointerButtonHeld()
     xcb_connection_t *xcb = connection();
     if (!xcb)
         return std::nullopt;
-    const xcb_window_t root = rootWindow(xcb);
+    const xcb_window_t root = firstScreen(xcb)->root;
     const ReplyPtr<xcb_query_pointer_reply_t> reply(
         xcb_query_pointer_reply(xcb, xcb_query_pointer(xcb, root), nullptr));
     constexpr std::uint16_t buttons = XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 | XCB_KEY_BUT_MASK_BUTTON_3;
