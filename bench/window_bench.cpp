@@ -3,8 +3,8 @@
 // reference is an event-loop pass with nothing to draw.
 #include "Unit1.h"
 #include "allocation_counter.h"
+#include "app/application.h"
 #include "forms.h"
-#include "platform/application.h"
 #include "run_control.h"
 #include "stepping_clock.h"
 
@@ -88,7 +88,7 @@ BENCHMARK(BM_ReferenceIdleEventLoopPass);
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    chrovant::platform::Application application(argc, argv);
+    chrovant::app::Application application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

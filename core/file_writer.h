@@ -20,6 +20,10 @@ std::ptrdiff_t systemWrite(int fd, const char *data, std::size_t size);
 // "ファイル <path> を作成できません" or "ストリームへの書き込みエラー".
 void writeFileReplacing(const std::string &path, std::string_view bytes, WriteCall write = systemWrite);
 
+// Writes every byte, going on after partial writes and interruptions;
+// false on the first failure.
+[[nodiscard]] bool writeAll(int fd, std::string_view bytes, WriteCall write);
+
 // The user-facing messages of the two failures.
 [[nodiscard]] std::string cannotCreateMessage(const std::string &path);
 inline constexpr std::string_view kWriteErrorMessage = "ストリームへの書き込みエラー";

@@ -60,19 +60,6 @@ private:
     int m_fd;
 };
 
-bool writeAll(int fd, std::string_view bytes, WriteCall write)
-{
-    while (!bytes.empty()) {
-        const std::ptrdiff_t written = write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 [[noreturn]] void throwCannotCreate(const std::string &path)
 {
     throw Exception(cannotCreateMessage(path));

@@ -15,17 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool writeAll(int fd, std::string_view bytes, WriteCall write)
-{
-    while (!bytes.empty()) {
-        const std::ptrdiff_t written = write(fd, bytes.data(), bytes.size());
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 int createTemporaryBeside(const fs::path &target, fs::path &temporary)
 {
     for (unsigned attempt = 0; attempt < 100; ++attempt) {

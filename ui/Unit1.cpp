@@ -2,21 +2,23 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
+#include "app/guarded.h"
+#include "app/message_box.h"
+#include "app/warning_beep.h"
 #include "key_commands.h"
+#include "keys/button_keys.h"
+#include "keys/focus_mark.h"
+#include "keys/show_keeping_keys.h"
+#include "lap_log.h"
 #include "layout/main_layout.h"
-#include "platform/button_keys.h"
-#include "platform/description_properties.h"
-#include "platform/focus_mark.h"
-#include "platform/guarded.h"
-#include "platform/message_box.h"
-#include "platform/outer_geometry.h"
-#include "platform/readout_background.h"
-#include "platform/show_keeping_keys.h"
-#include "platform/window_system.h"
 #include "readout.h"
-#include "readout_label.h"
+#include "readout/readout_background.h"
+#include "readout/readout_label.h"
 #include "run_control.h"
 #include "ui_TForm1.h"
+#include "window/description_properties.h"
+#include "window/outer_geometry.h"
+#include "window/window_system.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -25,6 +27,11 @@
 #include <QTimer>
 
 using namespace chrovant;
+using chrovant::layout::kMaxWidth;
+using chrovant::layout::kMinHeight;
+using chrovant::layout::kMinWidth;
+using chrovant::layout::layoutMainWindow;
+using chrovant::readout::ReadoutLabel;
 
 TForm1 *Form1 = nullptr;
 ClockState clockState;
@@ -50,7 +57,7 @@ QColor colourValue(Colour colour)
     case Colour::clBtnText:
         break;
     }
-    return platform::readoutBackground(QApplication::palette());
+    return readout::readoutBackground(QApplication::palette());
 }
 
 } // namespace
@@ -64,36 +71,36 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), Timer1(new QTimer(this)), PopupMenu1(new QMenu(this))
 {
     ui->setupUi(this);
-    platform::applyDescriptionProperties(this);
+    window::applyDescriptionProperties(this);
     for (ReadoutLabel *digits : {ui->Label1, ui->Label2, ui->Label5})
-        platform::useHalfWidthDigits(digits);
+        window::useHalfWidthDigits(digits);
     paintBackground(m_colour);
 
     // The description's size is an outer size, and the first layout settles
     // it at 7:3 before the window shows.
-    const WindowSize settled = layoutMainWindow({width(), height()}, false).settled;
-    m_geometry = new platform::OuterGeometry(this, QSize(settled.width, settled.height), QSize(kMinWidth, kMinHeight),
-                                             QSize(kMaxWidth, QWIDGETSIZE_MAX));
-    connect(m_geometry, &platform::OuterGeometry::changed, this, platform::guarded(this, &TForm1::FormResize));
+    const layout::WindowSize settled = layoutMainWindow({width(), height()}, false).settled;
+    m_geometry = new window::OuterGeometry(this, QSize(settled.width, settled.height), QSize(kMinWidth, kMinHeight),
+                                           QSize(kMaxWidth, QWIDGETSIZE_MAX));
+    connect(m_geometry, &window::OuterGeometry::changed, this, app::guarded(this, &TForm1::FormResize));
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(10);
-    connect(Timer1, &QTimer::timeout, this, platform::guarded(this, &TForm1::Timer1Timer));
+    connect(Timer1, &QTimer::timeout, this, app::guarded(this, &TForm1::Timer1Timer));
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
 
     PopupMenu1->addAction(ui->N1);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
-        PopupMenu1->popup(mapToGlobal(platform::popupPosition(this, position, PopupMenu1->sizeHint())));
+        PopupMenu1->popup(mapToGlobal(window::popupPosition(this, position, PopupMenu1->sizeHint())));
     });
-    connect(ui->N1, &QAction::triggered, this, platform::guarded(this, &TForm1::N1Click));
+    connect(ui->N1, &QAction::triggered, this, app::guarded(this, &TForm1::N1Click));
 
-    connect(ui->Button1, &QPushButton::clicked, this, platform::guarded(this, &TForm1::Button1Click));
-    connect(ui->Button2, &QPushButton::clicked, this, platform::guarded(this, &TForm1::Button2Click));
-    connect(ui->Button3, &QPushButton::clicked, this, platform::guarded(this, &TForm1::Button3Click));
-    auto *keys = new platform::ButtonKeys({ui->Button1, ui->Button2, ui->Button3}, {ui->Button1, ui->Button2}, this);
-    connect(keys, &platform::ButtonKeys::keyReleased, this, platform::guarded(this, &TForm1::Button1KeyUp));
-    new platform::FocusMark({ui->Button1, ui->Button2, ui->Button3}, this);
+    connect(ui->Button1, &QPushButton::clicked, this, app::guarded(this, &TForm1::Button1Click));
+    connect(ui->Button2, &QPushButton::clicked, this, app::guarded(this, &TForm1::Button2Click));
+    connect(ui->Button3, &QPushButton::clicked, this, app::guarded(this, &TForm1::Button3Click));
+    auto *keys = new keys::ButtonKeys({ui->Button1, ui->Button2, ui->Button3}, {ui->Button1, ui->Button2}, this);
+    connect(keys, &keys::ButtonKeys::keyReleased, this, app::guarded(this, &TForm1::Button1KeyUp));
+    new keys::FocusMark({ui->Button1, ui->Button2, ui->Button3}, this);
 }
 
 TForm1::~TForm1() = default;
@@ -129,25 +136,26 @@ void TForm1::Button2Click()
     // the laps are shown, unless a finished countdown has disabled it.
     QPushButton *start = ui->Button1;
     if (start->isEnabled() && start->isVisibleTo(this)) {
-        platform::showKeepingKeys(Form2, start);
+        keys::showKeepingKeys(Form2, start);
         return;
     }
     Form2->setAttribute(Qt::WA_ShowWithoutActivating, false);
-    Form2->show();
-    Form2->raise();
-    Form2->activateWindow();
+    window::showActive(Form2);
 }
 
 void TForm1::N1Click()
 {
-    Form3->show();
-    Form3->raise();
-    Form3->activateWindow();
+    window::showActive(Form3);
 }
 
 void TForm1::Button3Click()
 {
     resetCount(context());
+}
+
+void TForm1::saveLapList()
+{
+    saveLaps(context());
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -182,12 +190,12 @@ void TForm1::FormResize()
 {
     const QSize outer = m_geometry->outerSize();
     const bool maximised = isMaximized();
-    const MainLayout layout = layoutMainWindow({outer.width(), outer.height()}, maximised);
-    layoutOffset = layout.layoutOffset;
+    const layout::MainLayout laidOut = layoutMainWindow({outer.width(), outer.height()}, maximised);
+    layoutOffset = laidOut.layoutOffset;
     if (!maximised)
-        m_geometry->requestOuterSize(QSize(layout.settled.width, layout.settled.height));
+        m_geometry->requestOuterSize(QSize(laidOut.settled.width, laidOut.settled.height));
 
-    const Placement &at = layout.placement;
+    const layout::Placement &at = laidOut.placement;
     ui->Label1->move(at.label1Left, at.label1Top);
     ui->Label2->move(at.label2Left, at.label2Top);
     ui->Label3->move(at.label3Left, at.label3Top);
@@ -318,12 +326,12 @@ void TForm1::setTimer1Interval(int milliseconds)
 
 void TForm1::beep()
 {
-    m_warningBeep.play();
+    app::playWarningBeep();
 }
 
 bool TForm1::askOkCancel(std::string_view text, std::string_view caption)
 {
-    return platform::askOkCancel(this, fromUtf8(text), fromUtf8(caption));
+    return app::askOkCancel(this, fromUtf8(text), fromUtf8(caption));
 }
 
 void TForm1::closeMainWindow()

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "clock_context.h"
-#include "platform/warning_beep.h"
 
 #include <QWidget>
 
@@ -14,9 +13,11 @@
 class QMenu;
 class QPushButton;
 class QTimer;
-class ReadoutLabel;
 
-namespace chrovant::platform {
+namespace chrovant::readout {
+class ReadoutLabel;
+}
+namespace chrovant::window {
 class OuterGeometry;
 }
 
@@ -44,6 +45,8 @@ public:
     void Button2Click();
     void N1Click();
     void Button3Click();
+    // The lap window's save, which needs the clock's view of the program.
+    void saveLapList();
 
     void setText(chrovant::Label label, std::string_view text) override;
     [[nodiscard]] std::string button1Caption() const override;
@@ -71,14 +74,13 @@ protected:
 
 private:
     [[nodiscard]] QPushButton *button(chrovant::Button button) const;
-    [[nodiscard]] ReadoutLabel *readoutField(chrovant::Label label) const;
+    [[nodiscard]] chrovant::readout::ReadoutLabel *readoutField(chrovant::Label label) const;
     void paintBackground(chrovant::Colour colour);
 
     std::unique_ptr<Ui::TForm1> ui;
     QTimer *Timer1;
     QMenu *PopupMenu1;
-    chrovant::platform::OuterGeometry *m_geometry;
-    chrovant::platform::WarningBeep m_warningBeep;
+    chrovant::window::OuterGeometry *m_geometry;
     chrovant::Colour m_colour = chrovant::Colour::clBtnText;
     bool m_shown = false;
 };

@@ -1,11 +1,9 @@
 #include "Unit2.h"
 
-#include "Unit1.h"
-#include "lap_log.h"
-#include "platform/description_properties.h"
-#include "platform/guarded.h"
-#include "platform/outer_geometry.h"
+#include "app/guarded.h"
 #include "ui_TForm2.h"
+#include "window/description_properties.h"
+#include "window/outer_geometry.h"
 
 #include <QFileDialog>
 #include <QTextCursor>
@@ -23,10 +21,10 @@ const QString kTxtType = QStringLiteral("テキストファイル(TXT)");
 TForm2::TForm2(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
-    chrovant::platform::applyDescriptionProperties(this);
-    chrovant::platform::keepDescriptionSize(this);
-    connect(ui->Button1, &QPushButton::clicked, this, chrovant::platform::guarded(this, &TForm2::Button1Click));
-    connect(ui->Button2, &QPushButton::clicked, this, chrovant::platform::guarded(this, &TForm2::Button2Click));
+    chrovant::window::applyDescriptionProperties(this);
+    chrovant::window::keepDescriptionSize(this);
+    connect(ui->Button1, &QPushButton::clicked, this, chrovant::app::guarded(this, &TForm2::Button1Click));
+    connect(ui->Button2, &QPushButton::clicked, this, chrovant::app::guarded(this, &TForm2::Button2Click));
 }
 
 // The dialog goes before the icon provider it uses.
@@ -73,7 +71,7 @@ void TForm2::Button1Click()
 
 void TForm2::Button2Click()
 {
-    chrovant::saveLaps(Form1->context());
+    emit saveRequested();
 }
 
 // A name typed without an extension takes the chosen type's. The dialog

@@ -1,7 +1,7 @@
 // The lap window, TForm2: the editable lap list and its save dialog.
 #pragma once
 
-#include "platform/file_name_icon_provider.h"
+#include "app/file_name_icon_provider.h"
 
 #include <QWidget>
 
@@ -33,6 +33,10 @@ public:
     // The confirmed file's full path (UTF-8), or nothing on cancel.
     [[nodiscard]] std::optional<std::string> runSaveDialog();
 
+signals:
+    // 保存: the laps are to be written to a file the user names.
+    void saveRequested();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -41,7 +45,7 @@ private:
     void chooseDefaultSuffix(const QString &nameFilter);
 
     std::unique_ptr<Ui::TForm2> ui;
-    chrovant::platform::FileNameIconProvider m_iconProvider;
+    chrovant::app::FileNameIconProvider m_iconProvider;
     QFileDialog *SaveDialog1 = nullptr;
 };
 

@@ -1,16 +1,16 @@
 #include "Unit3.h"
 
-#include "platform/description_properties.h"
-#include "platform/outer_geometry.h"
 #include "ui_TForm3.h"
+#include "window/description_properties.h"
+#include "window/outer_geometry.h"
 
 TForm3 *Form3 = nullptr;
 
 TForm3::TForm3(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm3>())
 {
     ui->setupUi(this);
-    chrovant::platform::applyDescriptionProperties(this);
-    chrovant::platform::keepDescriptionSize(this);
+    chrovant::window::applyDescriptionProperties(this);
+    chrovant::window::keepDescriptionSize(this);
     // The first show puts the keyboard on the page tabs, which the arrows turn.
     ui->PageControl1->setFocus();
 }

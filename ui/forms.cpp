@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "app/guarded.h"
 
 namespace chrovant {
 
@@ -11,6 +12,7 @@ void createForms()
     Form1 = new TForm1();
     Form2 = new TForm2();
     Form3 = new TForm3();
+    QObject::connect(Form2, &TForm2::saveRequested, Form1, app::guarded(Form1, &TForm1::saveLapList));
 }
 
 void destroyForms()

@@ -1,22 +1,22 @@
 // Chrovant's entry point: the application object, the three windows, the
 // event loop. Command-line arguments are not read.
 #include "Unit1.h"
+#include "app/application.h"
+#include "app/launch_state.h"
 #include "exception.h"
 #include "forms.h"
-#include "platform/application.h"
-#include "platform/launch_state.h"
-#include "platform/wayland_frames.h"
+#include "native/wayland_frames.h"
 
 int main(int argc, char **argv)
 {
-    chrovant::platform::skipOpenGlWhereTheCompositorDrawsFrames();
-    chrovant::platform::Application application(argc, argv);
+    chrovant::native::skipOpenGlWhereTheCompositorDrawsFrames();
+    chrovant::app::Application application(argc, argv);
     try {
         chrovant::createForms();
-        chrovant::platform::showAsLaunched(Form1);
-        chrovant::platform::Application::exec();
+        chrovant::app::showAsLaunched(Form1);
+        chrovant::app::Application::exec();
     } catch (const chrovant::Exception &error) {
-        chrovant::platform::Application::showException(QString::fromUtf8(error.what()));
+        chrovant::app::Application::showException(QString::fromUtf8(error.what()));
     }
     chrovant::destroyForms();
     return 0;

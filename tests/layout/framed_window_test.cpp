@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace chrovant {
+namespace chrovant::layout {
 namespace {
 
 // openbox's frame: one pixel at each side, a 20 px title bar, a 5 px bottom.
@@ -93,4 +93,4 @@ TEST(PopupWithinTest, aPopupOpensTowardsTheSideWhereTheWindowHasRoom)
 }
 
 } // namespace
-} // namespace chrovant
+} // namespace chrovant::layout

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace chrovant {
+namespace chrovant::layout {
 namespace {
 
 struct SettleCase {
@@ -104,4 +104,4 @@ TEST(TruncatedProductTest, truncatesTheExactProduct)
 }
 
 } // namespace
-} // namespace chrovant
+} // namespace chrovant::layout

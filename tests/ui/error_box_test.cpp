@@ -1,7 +1,7 @@
 #include "windows_fixture.h"
 
+#include "app/application.h"
 #include "exception.h"
-#include "platform/application.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -40,7 +40,7 @@ TEST(ErrorBoxTest, appendsAFullStopAfterLettersDigitsAndJapanese)
                           Case{"ストリームへの書き込みエラー", "ストリームへの書き込みエラー."},
                           Case{"Already stopped.", "Already stopped."}, Case{"Nothing (!)", "Nothing (!)"}}) {
         const auto shown = captureErrorBox();
-        platform::Application::showException(c.message);
+        app::Application::showException(c.message);
         EXPECT_EQ(shown->text, c.shown);
         EXPECT_EQ(shown->title, "Chrovant");
         EXPECT_EQ(shown->icon, QMessageBox::Critical);

@@ -1,6 +1,6 @@
 #include "windows_fixture.h"
 
-#include "readout_label.h"
+#include "readout/readout_label.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "windows_fixture.h"
 
 #include "Unit3.h"
-#include "readout_label.h"
+#include "readout/readout_label.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>

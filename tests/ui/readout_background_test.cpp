@@ -1,10 +1,10 @@
-#include "platform/readout_background.h"
+#include "readout/readout_background.h"
 
 #include <gtest/gtest.h>
 
 #include <QPalette>
 
-namespace chrovant::platform {
+namespace chrovant::readout {
 namespace {
 
 struct ThemeCase {
@@ -36,4 +36,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return info.param.name; });
 
 } // namespace
-} // namespace chrovant::platform
+} // namespace chrovant::readout

@@ -4,7 +4,7 @@
 // wide and in the readout's own, where a blank is narrower. Run under Xvfb,
 // at any scale factor; argument --expect-qt where the server's pixels are
 // not the ones the cells are made in.
-#include "readout_label.h"
+#include "readout/readout_label.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 
 #include <cstring>
 #include <memory>
+
+using chrovant::readout::ReadoutLabel;
 
 namespace {
 
@@ -175,6 +177,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
+    // As the program's application object sets it.
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     ::testing::InitGoogleTest(&argc, argv);
     expectQtOnly = argc > 1 && std::strcmp(argv[1], "--expect-qt") == 0;
     return RUN_ALL_TESTS();

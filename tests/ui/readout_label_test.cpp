@@ -1,10 +1,11 @@
-#include "readout_label.h"
+#include "readout/readout_label.h"
 #include "repaint_log.h"
 
 #include <gtest/gtest.h>
 
 #include <QTest>
 
+namespace chrovant::readout {
 namespace {
 
 class ReadoutLabelTest : public ::testing::Test {
@@ -62,3 +63,4 @@ TEST_F(ReadoutLabelTest, keepsItsSizeWhateverTheDigits)
 }
 
 } // namespace
+} // namespace chrovant::readout

@@ -1,4 +1,4 @@
-#include "readout_label.h"
+#include "readout/readout_label.h"
 #include "repaint_log.h"
 #include "windows_fixture.h"
 

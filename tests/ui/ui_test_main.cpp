@@ -1,6 +1,6 @@
 // Window tests need one application object for the whole run; they draw on
 // Qt's offscreen platform unless told otherwise.
-#include "platform/application.h"
+#include "app/application.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    chrovant::platform::Application application(argc, argv);
+    chrovant::app::Application application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

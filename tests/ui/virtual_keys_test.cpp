@@ -1,10 +1,10 @@
-#include "platform/virtual_keys.h"
+#include "keys/virtual_keys.h"
 
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
 
-namespace chrovant::platform {
+namespace chrovant::keys {
 namespace {
 
 struct KeyCase {
@@ -60,4 +60,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return info.param.name; });
 
 } // namespace
-} // namespace chrovant::platform
+} // namespace chrovant::keys

@@ -1,7 +1,7 @@
 #include "windows_fixture.h"
 
 #include "forms.h"
-#include "readout_label.h"
+#include "readout/readout_label.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -37,9 +37,9 @@ QLabel *WindowsFixture::mainLabel(const char *name)
     return Form1->findChild<QLabel *>(QLatin1String(name));
 }
 
-ReadoutLabel *WindowsFixture::readoutField(const char *name)
+readout::ReadoutLabel *WindowsFixture::readoutField(const char *name)
 {
-    return Form1->findChild<ReadoutLabel *>(QLatin1String(name));
+    return Form1->findChild<readout::ReadoutLabel *>(QLatin1String(name));
 }
 
 QPlainTextEdit *WindowsFixture::lapMemo()

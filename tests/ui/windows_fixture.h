@@ -15,7 +15,9 @@
 
 class QFileDialog;
 class QLabel;
+namespace chrovant::readout {
 class ReadoutLabel;
+}
 class QPlainTextEdit;
 class QPushButton;
 
@@ -34,7 +36,7 @@ protected:
 
     [[nodiscard]] static QPushButton *mainButton(const char *name);
     [[nodiscard]] static QLabel *mainLabel(const char *name);
-    [[nodiscard]] static ReadoutLabel *readoutField(const char *name);
+    [[nodiscard]] static readout::ReadoutLabel *readoutField(const char *name);
     [[nodiscard]] static QPlainTextEdit *lapMemo();
     // Left, middle and right readout fields.
     [[nodiscard]] static QStringList readout();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace chrovant {
+namespace chrovant::layout {
 
 namespace {
 
@@ -65,4 +65,4 @@ std::optional<WindowSize> FramedWindow::request(WindowSize outer)
     return client;
 }
 
-} // namespace chrovant
+} // namespace chrovant::layout

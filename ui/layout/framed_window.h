@@ -11,7 +11,7 @@
 
 #include <optional>
 
-namespace chrovant {
+namespace chrovant::layout {
 
 inline WindowSize operator+(WindowSize a, WindowSize b)
 {
@@ -69,4 +69,4 @@ private:
     std::optional<WindowSize> m_asked;
 };
 
-} // namespace chrovant
+} // namespace chrovant::layout

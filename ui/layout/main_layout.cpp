@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace chrovant {
+namespace chrovant::layout {
 
 namespace {
 
@@ -81,4 +81,4 @@ MainLayout layoutMainWindow(WindowSize size, bool maximised)
     return MainLayout{settled, scale, 0, place(scale, 0)};
 }
 
-} // namespace chrovant
+} // namespace chrovant::layout

@@ -4,7 +4,7 @@
 // height; maximised, the readout scales with the width and stands centred.
 #pragma once
 
-namespace chrovant {
+namespace chrovant::layout {
 
 struct WindowSize {
     int width = 0;
@@ -42,4 +42,4 @@ struct MainLayout {
 // double: 210 x 1.2 (which lies just below 1.2) gives 251, not 252.
 [[nodiscard]] int truncatedProduct(int k, double scale);
 
-} // namespace chrovant
+} // namespace chrovant::layout

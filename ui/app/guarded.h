@@ -1,0 +1,24 @@
+// Event handlers wrapped so that an error they throw is shown in the error
+// box right where it leaves the handler: unwinding on through Qt's event
+// delivery, which is built without exception support, would leak the
+// event's data. The application's notify() stays the last resort.
+#pragma once
+
+#include "application.h"
+
+#include <exception>
+
+namespace chrovant::app {
+
+template <typename Window, typename... Args> auto guarded(Window *window, void (Window::*handler)(Args...))
+{
+    return [window, handler](Args... args) {
+        try {
+            (window->*handler)(args...);
+        } catch (const std::exception &error) {
+            Application::showException(QString::fromUtf8(error.what()));
+        }
+    };
+}
+
+} // namespace chrovant::app

@@ -1,0 +1,13 @@
+#include "warning_beep.h"
+
+#include <QApplication>
+
+namespace chrovant::app {
+
+void playWarningBeep()
+{
+    if (!playSystemWarningSound())
+        QApplication::beep();
+}
+
+} // namespace chrovant::app
