@@ -11,6 +11,10 @@
 
 namespace chrovant::testing {
 
+// What a test expects of FakeClockView::log and readout().
+using Log = std::vector<std::string>;
+using Readout = std::vector<std::string>;
+
 class FakeClockView final : public ClockView {
 public:
     void setText(Label label, std::string_view text) override;

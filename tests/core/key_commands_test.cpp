@@ -8,9 +8,6 @@
 namespace chrovant::testing {
 namespace {
 
-using Log = std::vector<std::string>;
-using Readout = std::vector<std::string>;
-
 class KeyCommandsTest : public ::testing::Test {
 protected:
     void release(std::uint16_t key, bool ctrl = false) { dispatchKey(f.context, key, ctrl); }

@@ -16,7 +16,8 @@ struct LapLineCase {
 
 class LapLineTest : public ::testing::TestWithParam<LapLineCase> {};
 
-TEST_P(LapLineTest, recordsThePlainSplitOfTheReading)
+// How the reading splits is DecodeTime's; the line joins its four parts.
+TEST_P(LapLineTest, joinsTheReadingsPartsUnpadded)
 {
     ClockFixture f;
     f.state.reading = GetParam().reading;
@@ -27,11 +28,8 @@ TEST_P(LapLineTest, recordsThePlainSplitOfTheReading)
 INSTANTIATE_TEST_SUITE_P(
     Readings, LapLineTest,
     ::testing::Values(LapLineCase{"beforeAnyStart", 0.0, "0 , 0 , 0 , 0"},
-                      LapLineCase{"minuteSecondMillis", seconds(65.432), "0 , 1 , 5 , 432"},
                       LapLineCase{"hoursShownAndMillisUnpadded", seconds(3723.045), "1 , 2 , 3 , 45"},
                       LapLineCase{"fiftyMillis", seconds(7.05), "0 , 0 , 7 , 50"},
-                      LapLineCase{"roundedNotCut", seconds(1.9996), "0 , 0 , 2 , 0"},
-                      LapLineCase{"wholeDaysDropped", seconds(25 * 3600 + 1), "1 , 0 , 1 , 0"},
                       LapLineCase{"timeOfDay", 46'000.0 + seconds(14 * 3600 + 5 * 60 + 9.007), "14 , 5 , 9 , 7"}),
     [](const auto &info) { return info.param.name; });
 

@@ -7,8 +7,6 @@
 namespace chrovant::testing {
 namespace {
 
-using Readout = std::vector<std::string>;
-
 struct TickCase {
     const char *name;
     DisplayMode mode;

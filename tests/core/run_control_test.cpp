@@ -7,8 +7,6 @@
 namespace chrovant::testing {
 namespace {
 
-using Log = std::vector<std::string>;
-
 TEST(RunControlTest, firstStartMeasuresFromNow)
 {
     ClockFixture f;
