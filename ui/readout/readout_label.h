@@ -5,7 +5,7 @@
 // follows a change of text.
 //
 // On X11 the field draws from cells held in the X server instead
-// (platform/x11_readout_cells.h), into a native window of its own that Qt
+// (readout_cells.h), into a native window of its own that Qt
 // does not paint; everywhere else, and wherever the X server's pixels are
 // not as expected, it paints through Qt. The choice is made once.
 #pragma once
