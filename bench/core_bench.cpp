@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time and heap allocations per call of the clock logic's hot paths: the tick
 // in each mode, a key release and a lap. The reference formats the same three
 // fields with snprintf, so figures can be read as ratios within one run.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Milliseconds from launching a program to its first frame on Wayland.
 
     first_frame.py [--timeout SECONDS] [--peak-after SECONDS] PROGRAM [ARG...]

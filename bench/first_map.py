@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Milliseconds from launching a program to its first mapped window.
 
     first_map.py [--name PREFIX] [--timeout SECONDS] [--peak-after SECONDS] PROGRAM [ARG...]

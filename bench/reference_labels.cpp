@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cheapest honest way to show the main window's readout with Qt Widgets:
 // five plain labels in the same face, size and places, counting minutes,
 // seconds and hundredths every 10 ms. bench/readout-cpu measures Chrovant

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A clock that moves on by one timer period at every reading, as a running
 // count sees it, so benchmarks tick through changing readouts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Heap allocations and time per tick of the real main window: the tick, the
 // repaint of what changed and the flush, on Qt's offscreen platform. The
 // reference is an event-loop pass with nothing to draw.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the clock logic reads the current moment from. The program uses the
 // system's local wall clock; tests substitute a clock they set themselves.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every clock operation works on: the state, the windows and the clock.
 #pragma once
 

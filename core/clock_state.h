@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The time-keeping record. Whether the count runs is not kept here: it is the
 // caption of Button1 ("Start" or "Stop"), read through ClockView.
 #pragma once

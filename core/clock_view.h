@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Everything the clock logic does to the windows. The main window carries out
 // the readout, buttons, colour, timer and questions; the lap window the lap list.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conversion of the program's UTF-8 text to code page 932 (Shift-JIS), the
 // encoding of the lap file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TDateTime, the day-count moment the clock logic works in, and its split
 // into the fields of a readout.
 #pragma once

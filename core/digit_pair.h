@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text of one readout field, built without touching the heap because the
 // tick makes three of them up to 100 times a second.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing a whole file so that a failed save never costs the file it was
 // meant to replace.
 #pragma once

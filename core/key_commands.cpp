@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "key_commands.h"
 
 #include "lap_log.h"

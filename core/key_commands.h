@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard commands: every released key runs the same fixed sequence of
 // tests, so at most one command acts and the key code is always echoed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "lap_log.h"
 
 #include "cp932.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lap list: recording laps into the lap window's text, clearing it, and
 // saving it as a code page 932 file.
 #pragma once

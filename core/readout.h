@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The periodic tick, which computes the reading afresh from the clock and
 // writes the three readout fields, and the preset shown in timer mode.
 #pragma once

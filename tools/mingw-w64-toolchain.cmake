@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Builds for 64-bit Windows with Debian's mingw-w64 (POSIX threads) and runs
 # what it builds (tests, their discovery) under Wine.
 set(CMAKE_SYSTEM_NAME Windows)

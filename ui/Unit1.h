@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window, TForm1: the readout, the three buttons, the timer and the
 // context menu. Its handlers pass every event to the clock logic, which
 // reaches back through this window's ClockView.

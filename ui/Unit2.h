@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lap window, TForm2: the editable lap list and its save dialog.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The usage window, TForm3: four pages of how-to text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Creating and destroying the program's three windows: the main window
 // first, so its size and state are settled before the others exist.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Chrovant's entry point: the application object, the three windows, the
 // event loop. Command-line arguments are not read.
 #include "Unit1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lap file's code page: Japanese as Shift-JIS, with the look-alikes that
 // conversions disagree on given one set of codes.
 #include "cp932.h"

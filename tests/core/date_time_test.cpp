@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock.h"
 #include "date_time.h"
 #include "digit_pair.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fake_clock_view.h"
 
 namespace chrovant::testing {

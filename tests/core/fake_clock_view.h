@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A ClockView that keeps what was written, logs every call in order, and
 // answers the question and the save dialog as the test says.
 #pragma once

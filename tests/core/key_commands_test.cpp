@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fake_clock_view.h"
 #include "key_commands.h"
 #include "readout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "exception.h"
 #include "fake_clock_view.h"
 #include "file_writer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fake_clock_view.h"
 #include "lap_log.h"
 #include "readout.h"

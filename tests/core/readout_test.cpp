@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fake_clock_view.h"
 #include "readout.h"
 #include "run_control.h"

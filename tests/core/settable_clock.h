@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A clock the test moves by hand.
 #pragma once
 

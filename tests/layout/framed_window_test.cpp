@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "layout/framed_window.h"
 
 #include <gtest/gtest.h>

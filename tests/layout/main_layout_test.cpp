@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "layout/main_layout.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows_fixture.h"
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows_fixture.h"
 
 #include "readout/readout_label.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt's own texts in the program's windows: the boxes, the save dialog and
 // the text boxes' context menus speak Japanese whatever the locale.
 #include "windows_fixture.h"

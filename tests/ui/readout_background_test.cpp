@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "readout/readout_background.h"
 
 #include <gtest/gtest.h>

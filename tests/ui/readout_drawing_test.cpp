@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Both ways a readout field draws, side by side on a real X server: the cells
 // copied inside the X server must leave the same pixels as Qt's painting,
 // whatever happens to the window, in a face whose digits and blank are as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "readout/readout_label.h"
 #include "repaint_log.h"
 

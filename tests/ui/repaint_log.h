@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Records the rectangles a widget is asked to repaint.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tab moves the focus along the lap and usage windows' tab orders.
 #include "windows_fixture.h"
 

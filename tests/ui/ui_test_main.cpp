@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Window tests need one application object for the whole run; they draw on
 // Qt's offscreen platform unless told otherwise.
 #include "app/application.h"

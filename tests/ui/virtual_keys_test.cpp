@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "keys/virtual_keys.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's three windows, made afresh for each test as the program makes
 // them, with a clock the test sets.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the tests that drive the built program on a real X server:
 # window geometry as the window manager frames it, input as a person gives
 # it. Sourced; needs xdotool, xprop and xwininfo (x11-utils).

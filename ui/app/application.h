@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object. Exceptions may not cross Qt's event loop, so every
 // event is dispatched inside a guard that shows an escaped error in the error
 // box and lets the program go on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "file_name_icon_provider.h"
 
 namespace chrovant::app {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Icons and type names for the save dialog's list of files, from the files'
 // names alone.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Event handlers wrapped so that an error they throw is shown in the error
 // box right where it leaves the handler: unwinding on through Qt's event
 // delivery, which is built without exception support, would leak the

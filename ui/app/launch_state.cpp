@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Elsewhere than on Windows the desktop asks for nothing: the window shows.
 #include "launch_state.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the desktop asked the program's window to appear: a Windows shortcut
 // can ask for it maximised or minimised; elsewhere it appears normally.
 #pragma once

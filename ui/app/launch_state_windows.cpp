@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A shortcut's "Run: maximised / minimised" reaches the program in its
 // start-up information.
 #include "launch_state.h"

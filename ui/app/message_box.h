@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application's modal OK/Cancel question.
 #pragma once
 

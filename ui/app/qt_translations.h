@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt's own texts in Japanese: the save dialog, the buttons of the question
 // and error boxes, the text boxes' context menus.
 #pragma once

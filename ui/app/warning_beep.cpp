@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "warning_beep.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop's warning sound. Playing returns at once and never fails,
 // also on a machine without sound.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The freedesktop sound theme's "dialog-warning", through libcanberra.
 #include "warning_beep.h"
 

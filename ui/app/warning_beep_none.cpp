@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Built without a sound library: Qt's own beep stands in.
 #include "warning_beep.h"
 

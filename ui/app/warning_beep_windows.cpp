@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system's warning sound, as its message boxes play it.
 #include "warning_beep.h"
 

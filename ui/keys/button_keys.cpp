@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "button_keys.h"
 
 #include "virtual_keys.h"

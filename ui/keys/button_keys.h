@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Push-button keyboard behaviour of the main window: Enter clicks the focused
 // button, an arrow moves the focus along the buttons, and key releases on
 // the listening buttons are reported as virtual-key codes.

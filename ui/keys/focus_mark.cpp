@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "focus_mark.h"
 
 #include <QApplication>

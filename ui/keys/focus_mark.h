@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A mark around the focused one of the main window's buttons that shows
 // against the readout's dark background, where the style's thin focus line
 // is barely seen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "show_keeping_keys.h"
 
 #include "window/window_system.h"

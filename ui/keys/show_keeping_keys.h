@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shows a window while the keys stay with a widget of another window, as
 // after the show-laps button, where Start keeps the keys. Where the window
 // system honours a show without activation (X11, Windows), it is one; where

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows virtual-key codes for Qt key events, the numbering the key
 // commands are written in.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The size of a top-level window as the program and the window system agree
 // on it, free of any window. Descriptions give outer sizes, frame included;
 // the window system sizes the client area, and tells the frame only once a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's layout arithmetic, free of any window: from the window's
 // outer size and state to the size it settles at and where everything goes.
 // In the normal state the window keeps 7:3 and the readout scales with its

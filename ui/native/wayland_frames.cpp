@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wayland_frames.h"
 
 #include <QByteArray>

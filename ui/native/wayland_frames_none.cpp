@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Built without Wayland's client library: Qt decides on its own.
 #include "wayland_frames.h"
 

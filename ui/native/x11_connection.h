@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt's own X connection, which the program's few direct X requests share;
 // built only where libxcb is.
 #pragma once

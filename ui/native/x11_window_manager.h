@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The X11 side of window_system.h, through libxcb on Qt's own connection.
 // Every call answers nothing (or false) where the program does not run on
 // X11, so that the caller falls back to Qt.

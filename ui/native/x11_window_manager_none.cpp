@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Built without X11: nothing is asked of a window manager directly, and the
 // callers fall back to Qt.
 #include "x11_window_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "glyph_set.h"
 
 #include "shared_cache.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The readout's characters as images, rasterised once per font, colour and
 // pixel ratio and shared by every field that draws with the same ones: the
 // three digit fields hold one set between them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "readout_background.h"
 
 #include <QPalette>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The readout's normal background: the theme's button-text colour, which is
 // dark under light themes, unless a dark theme makes it too light to carry
 // the white digits.

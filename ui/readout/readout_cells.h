@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A readout field drawn on X11 without Qt's backing store: each character's
 // ink on the background is uploaded once as a pixmap, and a new text copies
 // the cells that changed straight into the field's own window. Copies inside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the program is built without X11, every field paints through Qt.
 #include "readout_cells.h"
 

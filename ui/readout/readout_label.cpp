@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "readout_label.h"
 
 #include "glyph_set.h"

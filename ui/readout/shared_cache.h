@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One object for each set of inputs, shared by every field that asks for the
 // same while any of them holds it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window descriptions say beyond Qt's own properties, carried as
 // dynamic properties: "fontHeight" (negative: the character height in
 // pixels), "fontColor" (a colour name) and "designPosition" (where the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "outer_geometry.h"
 
 #include "window_system.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A top-level window's outer size, frame included, as its description gives
 // it, kept in step with the window system: the frame as the window system
 // reports it, the bounds of the outer size, and requests for a new size

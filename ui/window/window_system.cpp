@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window_system.h"
 
 #include "layout/framed_window.h"

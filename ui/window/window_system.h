@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the program needs to know of and ask from the window system about its
 // top-level windows, where Qt's own calls do not do it safely: on X11 a
 // resize through Qt also asks for a position, from Qt's idea of where the
