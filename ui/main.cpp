@@ -7,11 +7,13 @@
 #include "exception.h"
 #include "forms.h"
 #include "native/wayland_frames.h"
+#include "native/x11_keyboard.h"
 
 int main(int argc, char **argv)
 {
     chrovant::native::skipOpenGlWhereTheCompositorDrawsFrames();
     chrovant::app::Application application(argc, argv);
+    chrovant::native::reportOnlyRealKeyReleases();
     try {
         chrovant::createForms();
         chrovant::app::showAsLaunched(Form1);

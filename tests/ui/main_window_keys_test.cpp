@@ -54,6 +54,22 @@ TEST_F(MainWindowKeysTest, heldKeyRunsItsCommandOnce)
     EXPECT_EQ(lapMemo()->toPlainText(), "0 , 0 , 0 , 0\n");
 }
 
+// An X server asked for detectable repeats sends a held key's repeats as
+// presses that Qt does not mark; Enter still clicks once per hold.
+TEST_F(MainWindowKeysTest, heldEnterClicksOnceWhateverMarksItsRepeats)
+{
+    QWidget *button = focused();
+    for (const char *expected : {"Stop", "Start"}) {
+        for (int press = 0; press < 3; ++press) {
+            QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(button, &repeated);
+        }
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(button, &release);
+        EXPECT_EQ(mainButton("Button1")->text(), expected);
+    }
+}
+
 TEST_F(MainWindowKeysTest, shiftedDigitRowKeyStillSwitchesToTenths)
 {
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Exclam, Qt::ShiftModifier, 10, 0, 0, QStringLiteral("!"));

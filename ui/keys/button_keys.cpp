@@ -33,6 +33,9 @@ ButtonKeys::ButtonKeys(std::vector<QPushButton *> tabOrder, std::vector<QPushBut
 
 bool ButtonKeys::eventFilter(QObject *watched, QEvent *event)
 {
+    // A release of Enter may go to another window once the focus has left.
+    if (event->type() == QEvent::FocusOut)
+        m_enterHeld = false;
     // Only key events are read: the filter also sees the buttons' last events
     // while they are destroyed, when they are buttons no more.
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
@@ -42,9 +45,12 @@ bool ButtonKeys::eventFilter(QObject *watched, QEvent *event)
         const auto *press = static_cast<QKeyEvent *>(event);
         const Qt::KeyboardModifiers modifiers = press->modifiers() & ~Qt::KeypadModifier;
         if (isEnter(press->key()) && modifiers == Qt::NoModifier) {
-            // Holding Enter must not toggle the count on every repeat.
-            if (!press->isAutoRepeat())
+            // Holding Enter must not toggle the count on every repeat. Where
+            // the X server repeats a held key as presses alone, Qt does not
+            // mark them as repeats.
+            if (!press->isAutoRepeat() && !m_enterHeld)
                 button->click();
+            m_enterHeld = true;
             return true;
         }
         if (isArrow(press->key()) && !(modifiers & Qt::AltModifier)) {
@@ -54,6 +60,8 @@ bool ButtonKeys::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     const auto *release = static_cast<QKeyEvent *>(event);
+    if (isEnter(release->key()) && !release->isAutoRepeat())
+        m_enterHeld = false;
     // A held key sends repeated releases; only the last one counts.
     if (!release->isAutoRepeat() && std::ranges::find(m_listeners, button) != m_listeners.end())
         emit keyReleased(virtualKeyCode(*release), release->modifiers().testFlag(Qt::ControlModifier));

@@ -32,6 +32,7 @@ private:
 
     std::vector<QPushButton *> m_tabOrder;
     std::vector<QPushButton *> m_listeners;
+    bool m_enterHeld = false;
 };
 
 } // namespace chrovant::keys
