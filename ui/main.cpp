@@ -8,12 +8,14 @@
 #include "forms.h"
 #include "native/wayland_frames.h"
 #include "native/x11_keyboard.h"
+#include "native/x11_titles.h"
 
 int main(int argc, char **argv)
 {
     chrovant::native::skipOpenGlWhereTheCompositorDrawsFrames();
     chrovant::app::Application application(argc, argv);
     chrovant::native::reportOnlyRealKeyReleases();
+    chrovant::native::writeTitlesWhole();
     try {
         chrovant::createForms();
         chrovant::app::showAsLaunched(Form1);
