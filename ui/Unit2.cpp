@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Unit2.h"
 
+#include "app/file_list_details.h"
 #include "app/guarded.h"
 #include "ui_TForm2.h"
 #include "window/description_properties.h"
@@ -52,6 +53,7 @@ QFileDialog *TForm2::saveDialog()
     SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
     SaveDialog1->setSizeGripEnabled(true);
     SaveDialog1->setIconProvider(&m_iconProvider);
+    chrovant::app::showFileDetailsInJapanese(SaveDialog1);
     chooseDefaultSuffix(kCsvType);
     connect(SaveDialog1, &QFileDialog::filterSelected, this, &TForm2::chooseDefaultSuffix);
     return SaveDialog1;

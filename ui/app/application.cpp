@@ -32,6 +32,9 @@ QIcon programIcon()
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(kTitle);
+    // The interface is Japanese whatever the locale: Qt's own texts that
+    // follow the default locale, such as the file types' names, too.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     // A readout field the X server draws is a native window of its own; the
     // widgets around it stay Qt's.
     setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);

@@ -11,9 +11,12 @@ QIcon FileNameIconProvider::icon(const QFileInfo &info) const
     return QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName(), icon(File)));
 }
 
-// Qt opens only regular files to name their type.
+// Qt opens only regular files to name their type; its own name for a folder
+// has no Japanese translation.
 QString FileNameIconProvider::type(const QFileInfo &info) const
 {
+    if (info.isDir())
+        return QStringLiteral("フォルダー");
     return info.isFile() ? typeByName(info).comment() : QFileIconProvider::type(info);
 }
 
