@@ -113,6 +113,41 @@ TEST_F(LapFileTest, japaneseTextAndFileNameAreKept)
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"計測.csv"});
 }
 
+// Characters the file cannot hold are named once the file is chosen; OK
+// saves them as "?", Cancel writes nothing.
+TEST_F(LapFileTest, charactersWithoutACodeAreNamedBeforeSaving)
+{
+    struct Case {
+        const char *name;
+        std::string list;
+        bool answerOk;
+        std::string named; // empty: no question
+        std::optional<std::string> file;
+    };
+    const std::vector<Case> cases{
+        {"plain.csv", "計測〜 0 , 0 , 1 , 0\r\n", false, "", "\x8C\x76\x91\xAA\x81\x60 0 , 0 , 1 , 0\r\n"},
+        {"agreed.csv", "😀 é 😀", true, "「😀」「é」", "? ? ?"},
+        {"many.csv", "éèêë", true, "「é」「è」「ê」など", "????"},
+        {"cancelled.csv", "😀", false, "「😀」", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        f.view.lapList = c.list;
+        f.view.answerOk = c.answerOk;
+        f.view.log.clear();
+        EXPECT_EQ(save(folder / c.name), "") << c.name;
+        if (c.named.empty()) {
+            EXPECT_EQ(f.view.log, Log{"save dialog"}) << c.name;
+        } else {
+            EXPECT_EQ(f.view.log, (Log{"save dialog", "ask"})) << c.name;
+            EXPECT_EQ(f.view.lastQuestion, "ラップには Shift-JIS で保存できない文字があります：" + c.named +
+                                               "\r保存すると「?」になります。保存しますか。");
+            EXPECT_EQ(f.view.lastQuestionCaption, "確認");
+        }
+        const fs::path file = folder / c.name;
+        EXPECT_EQ(fs::exists(file) ? std::optional(readBytes(file)) : std::nullopt, c.file) << c.name;
+    }
+}
+
 TEST_F(LapFileTest, cancelWritesNothing)
 {
     f.view.lapList = "0 , 0 , 1 , 0\r\n";
