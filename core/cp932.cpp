@@ -32,6 +32,9 @@ constexpr std::array<LookAlike, 9> kLookAlikes{{
 
 const LookAlike *lookAlikeAt(std::string_view rest)
 {
+    // None starts with an ASCII byte, of which lap lists are mostly made.
+    if (static_cast<unsigned char>(rest.front()) < 0x80)
+        return nullptr;
     const auto found = std::find_if(kLookAlikes.begin(), kLookAlikes.end(),
                                     [rest](const LookAlike &c) { return rest.starts_with(c.utf8); });
     return found == kLookAlikes.end() ? nullptr : &*found;

@@ -14,11 +14,6 @@ constexpr std::string_view kQuestionCaption = "確認";
 // How many of the characters the file cannot hold the question names.
 constexpr std::size_t kCharactersNamed = 3;
 
-bool endsWithLineBreak(std::string_view text)
-{
-    return !text.empty() && (text.back() == '\n' || text.back() == '\r');
-}
-
 // Asks before characters that code page 932 cannot hold are saved as "?";
 // true where there are none or the user agrees.
 bool confirmCharactersLost(ClockView &view, std::string_view text)
@@ -59,8 +54,7 @@ void recordLap(const ClockContext &context)
 
     // Where the user deleted the final line break, the new line follows a
     // fresh break and the text again ends without one.
-    const std::string text = view.lapListText();
-    if (text.empty() || endsWithLineBreak(text))
+    if (view.lapListEndsAtLineStart())
         view.appendToLapList(line + std::string(kLineBreak));
     else
         view.appendToLapList(std::string(kLineBreak) + line);
@@ -83,14 +77,16 @@ void clearLaps(const ClockContext &context)
 
 void saveLaps(const ClockContext &context)
 {
-    ClockView &view = context.view;
-    const std::optional<std::string> path = view.runSaveDialog();
-    if (!path)
-        return;
-    const std::string text = view.lapListText();
-    if (!confirmCharactersLost(view, text))
-        return;
-    writeFileReplacing(*path, toCp932(text));
+    const std::optional<std::string> path = context.view.runSaveDialog();
+    if (path)
+        writeLapList(context, *path);
+}
+
+void writeLapList(const ClockContext &context, const std::string &path)
+{
+    const std::string text = context.view.lapListText();
+    if (confirmCharactersLost(context.view, text))
+        writeFileReplacing(path, toCp932(text));
 }
 
 } // namespace chrovant

@@ -63,6 +63,23 @@ TEST_F(LapWindowTest, savesTheUsersEditsInCodePage932)
     EXPECT_EQ(savedBytes("laps.csv"), QByteArray("0 , 0 , 0 , 0\r\n\x8C\x76\x91\xAA?\r\n1"));
 }
 
+// Where the document ends tells whether the next lap needs a line break
+// first: a paragraph's end and a line separator both are one.
+TEST_F(LapWindowTest, lapFollowsTheLastLineAsTheDocumentEnds)
+{
+    struct Case {
+        QString typed;
+        QString after;
+    };
+    for (const Case &c :
+         {Case{"", "0 , 0 , 0 , 0\r\n"}, Case{"note", "note\r\n0 , 0 , 0 , 0"},
+          Case{"note\n", "note\r\n0 , 0 , 0 , 0\r\n"}, Case{"note\u2028", "note\r\n0 , 0 , 0 , 0\r\n"}}) {
+        lapMemo()->setPlainText(c.typed);
+        type(Qt::Key_L);
+        EXPECT_EQ(Form2->lapListText(), c.after);
+    }
+}
+
 TEST_F(LapWindowTest, nameWithoutExtensionTakesTheChosenTypeAndIsProposedNextTime)
 {
     type(Qt::Key_L);
