@@ -34,6 +34,7 @@ public:
     [[nodiscard]] bool askOkCancel(std::string_view, std::string_view) override { return false; }
     void closeMainWindow() override {}
     void appendToLapList(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
+    [[nodiscard]] bool lapListEndsAtLineStart() const override { return true; }
     void clearLapList() override {}
     [[nodiscard]] std::string lapListText() const override { return "0 , 0 , 1 , 0\r\n"; }
     [[nodiscard]] std::optional<std::string> runSaveDialog() override { return std::nullopt; }

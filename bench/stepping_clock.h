@@ -10,6 +10,8 @@ namespace chrovant::bench {
 class SteppingClock final : public Clock {
 public:
     [[nodiscard]] TDateTime Now() const override { return m_now += 10.0 / kMsPerDay; }
+    // Local time is universal time here.
+    [[nodiscard]] TDateTime nowUtc() const override { return Now(); }
 
 private:
     mutable TDateTime m_now = 46'000.5;

@@ -4,7 +4,6 @@
 // reference is an event-loop pass with nothing to draw.
 #include "Unit1.h"
 #include "allocation_counter.h"
-#include "app/application.h"
 #include "forms.h"
 #include "run_control.h"
 #include "stepping_clock.h"
@@ -85,13 +84,3 @@ BENCHMARK(BM_ReferenceIdleEventLoopPass);
 
 } // namespace
 } // namespace chrovant
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    chrovant::app::Application application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

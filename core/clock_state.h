@@ -17,8 +17,8 @@ enum DisplayMode : std::int16_t {
 
 // Default member values are the program-start values.
 struct ClockState {
-    TDateTime startBase = 0.0; // the moment the count is measured from
-    TDateTime pausedAt = 0.0;  // the moment of the last stop
+    TDateTime startBase = 0.0; // the moment the count is measured from, in universal time
+    TDateTime pausedAt = 0.0;  // the moment of the last stop, in universal time
     TDateTime reading = 0.0;   // what the last tick computed, never below zero
     std::int16_t presetMinutes = 5;
     std::int16_t presetSeconds = 0;

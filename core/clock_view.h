@@ -51,8 +51,12 @@ public:
     [[nodiscard]] virtual bool askOkCancel(std::string_view text, std::string_view caption) = 0;
     virtual void closeMainWindow() = 0;
 
-    // The lap list: the lap window's text, lines separated by CR LF.
+    // The lap list: the lap window's text, lines separated by CR LF. A lap
+    // costs the same however long the list is, so adding to it and finding
+    // how it ends do not read it whole.
     virtual void appendToLapList(std::string_view text) = 0;
+    // True where the list is empty or ends with a line break.
+    [[nodiscard]] virtual bool lapListEndsAtLineStart() const = 0;
     virtual void clearLapList() = 0;
     [[nodiscard]] virtual std::string lapListText() const = 0;
     // The chosen file's full path, or nothing when the user cancelled.

@@ -3,8 +3,10 @@
 // encoding of the lap file.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace chrovant {
 
@@ -18,5 +20,10 @@ using Cp932Conversion = std::string (*)(std::string_view utf8);
 // own (the wave dash 〜 among them) take the code of a look-alike, as glibc
 // writes them; the rest is converted by the system.
 [[nodiscard]] std::string toCp932(std::string_view utf8, Cp932Conversion convert = systemToCp932);
+
+// The characters that toCp932 writes as "?", each once and in the order they
+// first appear, at most `limit` of them.
+[[nodiscard]] std::vector<std::string> charactersWithoutCp932Code(std::string_view utf8, std::size_t limit,
+                                                                  Cp932Conversion convert = systemToCp932);
 
 } // namespace chrovant

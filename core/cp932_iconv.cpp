@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cp932.h"
+#include "utf8_character.h"
 
 #include <cerrno>
 #include <iconv.h>
@@ -14,16 +15,6 @@ struct IconvCloser {
     void operator()(void *descriptor) const { iconv_close(static_cast<iconv_t>(descriptor)); }
 };
 using IconvHandle = std::unique_ptr<void, IconvCloser>;
-
-// Length of the character at the front: a lead byte and its continuation
-// bytes, so a broken sequence costs one "?" and never the bytes after it.
-std::size_t characterLength(const char *text, std::size_t available)
-{
-    std::size_t length = 1;
-    while (length < available && length < 4 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
-        ++length;
-    return length;
-}
 
 } // namespace
 
@@ -50,8 +41,9 @@ std::string systemToCp932(std::string_view utf8)
             result.resize(result.size() * 2);
             continue;
         }
-        // EILSEQ or EINVAL: a character without a code, or a broken sequence.
-        const std::size_t skip = characterLength(in, inLeft);
+        // EILSEQ or EINVAL: a character without a code, or a broken sequence,
+        // which costs one "?".
+        const std::size_t skip = utf8CharacterLength(in, inLeft);
         in += skip;
         inLeft -= skip;
         if (produced == result.size())

@@ -71,12 +71,63 @@ private:
     throw Exception(std::string(kWriteErrorMessage));
 }
 
-void writeInPlace(const std::string &userPath, const fs::path &target, std::string_view bytes, WriteCall write)
+FileDescriptor openInPlace(const std::string &userPath, const fs::path &target, int flags)
 {
-    FileDescriptor file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    FileDescriptor file(::open(target.c_str(), O_WRONLY | O_CLOEXEC | flags));
     if (!file.valid())
         throwCannotCreate(userPath);
+    return file;
+}
+
+// A device or FIFO has no length to reserve or keep.
+void writeDevice(const std::string &userPath, const fs::path &target, std::string_view bytes, WriteCall write)
+{
+    FileDescriptor file = openInPlace(userPath, target, O_TRUNC);
     if (!writeAll(file.get(), bytes, write) || !file.close())
+        throwWriteError();
+}
+
+// Makes sure every block the new content goes into is the file's before a
+// byte changes: the old file's own, or reserved now. Where that cannot be
+// done the file is left as it was and false returned.
+[[nodiscard]] bool reserveBlocks(int fd, off_t oldLength, off_t newLength)
+{
+    if (newLength == 0)
+        return true;
+    int reserved = 0;
+    do {
+        // fallocate(2), not posix_fallocate: where the file system has no
+        // reservations, glibc's stand-in writes zeros, which promise nothing
+        // where blocks are allocated at write-back (NFS) or copied on write.
+        reserved = ::fallocate(fd, 0, 0, newLength);
+    } while (reserved != 0 && errno == EINTR);
+    if (reserved == 0)
+        return true;
+    const int error = errno;
+    // ext4 keeps what it could allocate before the disk ran full, and the
+    // length that came with it.
+    struct stat after {};
+    if (::fstat(fd, &after) == 0 && after.st_size != oldLength) {
+        [[maybe_unused]] const int restored = ::ftruncate(fd, oldLength);
+    }
+    // A file system that reserves nothing still holds the old file's blocks,
+    // which can take content no longer than they are.
+    const bool unsupported = error == EOPNOTSUPP || error == EINVAL || error == ENOSYS;
+    return unsupported && newLength <= oldLength;
+}
+
+// Writes the user's file over itself where its folder takes no new file,
+// never cutting it before the new content is safely in place.
+void overwriteRegularFile(const std::string &userPath, const fs::path &target, off_t oldLength, std::string_view bytes,
+                          WriteCall write)
+{
+    FileDescriptor file = openInPlace(userPath, target, 0);
+    const auto newLength = static_cast<off_t>(bytes.size());
+    if (!reserveBlocks(file.get(), oldLength, newLength))
+        throwWriteError();
+    bool written = writeAll(file.get(), bytes, write) && ::ftruncate(file.get(), newLength) == 0;
+    written = file.close() && written;
+    if (!written)
         throwWriteError();
 }
 
@@ -148,7 +199,7 @@ void writeFileReplacing(const std::string &path, std::string_view bytes, WriteCa
         return;
     }
     if (!S_ISREG(existing.st_mode)) {
-        writeInPlace(path, target, bytes, write);
+        writeDevice(path, target, bytes, write);
         return;
     }
     // A file the user may not write stays as it is, as it would if opened in place.
@@ -156,7 +207,7 @@ void writeFileReplacing(const std::string &path, std::string_view bytes, WriteCa
         throwCannotCreate(path);
     // A folder the user may not write still lets them write a file of theirs.
     if (!replaceThroughTemporary(target, &existing, bytes, write))
-        writeInPlace(path, target, bytes, write);
+        overwriteRegularFile(path, target, existing.st_size, bytes, write);
 }
 
 } // namespace chrovant

@@ -53,13 +53,27 @@ int createTemporaryBeside(const fs::path &target, fs::path &temporary)
     return replaced;
 }
 
-void writeInPlace(const std::string &path, const fs::path &target, std::string_view bytes, WriteCall write)
+// Lengthens the file to the new content's length before a byte changes, so
+// a full disk refuses it at once and leaves the file as it was.
+[[nodiscard]] bool reserveLength(int fd, __int64 length)
+{
+    const auto file = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    const bool reserved = _lseeki64(fd, length, SEEK_SET) == length && SetEndOfFile(file) != 0;
+    return _lseeki64(fd, 0, SEEK_SET) == 0 && reserved;
+}
+
+// Writes the file over itself where its folder takes no new file, never
+// cutting it before the new content is safely in place.
+void overwriteInPlace(const std::string &path, const fs::path &target, std::string_view bytes, WriteCall write)
 {
     int fd = -1;
-    _wsopen_s(&fd, target.c_str(), _O_WRONLY | _O_TRUNC | _O_BINARY, _SH_DENYRW, 0);
+    _wsopen_s(&fd, target.c_str(), _O_WRONLY | _O_BINARY, _SH_DENYRW, 0);
     if (fd < 0)
         throw Exception(cannotCreateMessage(path));
-    bool written = writeAll(fd, bytes, write);
+    const __int64 oldLength = _filelengthi64(fd);
+    const auto newLength = static_cast<__int64>(bytes.size());
+    bool written = (newLength <= oldLength || reserveLength(fd, newLength)) && writeAll(fd, bytes, write) &&
+                   _chsize_s(fd, newLength) == 0;
     written = _close(fd) == 0 && written;
     if (!written)
         throw Exception(std::string(kWriteErrorMessage));
@@ -87,7 +101,7 @@ void writeFileReplacing(const std::string &path, std::string_view bytes, WriteCa
     // A folder the user may not write still lets them write a file of theirs.
     if (!exists)
         throw Exception(cannotCreateMessage(path));
-    writeInPlace(path, target, bytes, write);
+    overwriteInPlace(path, target, bytes, write);
 }
 
 } // namespace chrovant

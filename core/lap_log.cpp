@@ -4,15 +4,32 @@
 #include "cp932.h"
 #include "file_writer.h"
 
+#include <algorithm>
+
 namespace chrovant {
 
 namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
+constexpr std::string_view kQuestionCaption = "確認";
+// How many of the characters the file cannot hold the question names.
+constexpr std::size_t kCharactersNamed = 3;
 
-bool endsWithLineBreak(std::string_view text)
+// Asks before characters that code page 932 cannot hold are saved as "?";
+// true where there are none or the user agrees.
+bool confirmCharactersLost(ClockView &view, std::string_view text)
 {
-    return !text.empty() && (text.back() == '\n' || text.back() == '\r');
+    const std::vector<std::string> lost = charactersWithoutCp932Code(text, kCharactersNamed + 1);
+    if (lost.empty())
+        return true;
+    std::string named;
+    for (std::size_t at = 0; at < std::min(lost.size(), kCharactersNamed); ++at)
+        named += "「" + lost[at] + "」";
+    if (lost.size() > kCharactersNamed)
+        named += "など";
+    return view.askOkCancel("ラップには Shift-JIS で保存できない文字があります：" + named +
+                                "\r保存すると「?」になります。保存しますか。",
+                            kQuestionCaption);
 }
 
 } // namespace
@@ -38,8 +55,7 @@ void recordLap(const ClockContext &context)
 
     // Where the user deleted the final line break, the new line follows a
     // fresh break and the text again ends without one.
-    const std::string text = view.lapListText();
-    if (text.empty() || endsWithLineBreak(text))
+    if (view.lapListEndsAtLineStart())
         view.appendToLapList(line + std::string(kLineBreak));
     else
         view.appendToLapList(std::string(kLineBreak) + line);
@@ -48,7 +64,7 @@ void recordLap(const ClockContext &context)
 void offerLapClear(const ClockContext &context)
 {
     ClockView &view = context.view;
-    if (!view.askOkCancel("ラップを消去します。\rよろしいですか。", "確認"))
+    if (!view.askOkCancel("ラップを消去します。\rよろしいですか。", kQuestionCaption))
         return;
     view.clearLapList();
     context.state.lapRecorded = 0;
@@ -63,9 +79,15 @@ void clearLaps(const ClockContext &context)
 void saveLaps(const ClockContext &context)
 {
     const std::optional<std::string> path = context.view.runSaveDialog();
-    if (!path)
-        return;
-    writeFileReplacing(*path, toCp932(context.view.lapListText()));
+    if (path)
+        writeLapList(context, *path);
+}
+
+void writeLapList(const ClockContext &context, const std::string &path)
+{
+    const std::string text = context.view.lapListText();
+    if (confirmCharactersLost(context.view, text))
+        writeFileReplacing(path, toCp932(text));
 }
 
 } // namespace chrovant

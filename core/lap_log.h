@@ -17,7 +17,10 @@ void recordLap(const ClockContext &context);
 // Asks whether to clear the laps, and clears them on OK.
 void offerLapClear(const ClockContext &context);
 void clearLaps(const ClockContext &context);
-// Writes the lap list to the file the user picks; throws Exception on failure.
+// Writes the lap list to the file the user picks, having asked first where
+// it holds characters the file cannot; throws Exception on failure.
 void saveLaps(const ClockContext &context);
+// The same, to a file already chosen.
+void writeLapList(const ClockContext &context, const std::string &path);
 
 } // namespace chrovant

@@ -8,17 +8,19 @@ namespace chrovant {
 
 namespace {
 
-void computeReading(ClockState &state, TDateTime now)
+// Counts measure universal time, which daylight saving does not move; the
+// watch shows local time.
+void computeReading(ClockState &state, const Clock &clock)
 {
     switch (state.mode) {
     case ModeCountUp:
-        state.reading = now - state.startBase;
+        state.reading = clock.nowUtc() - state.startBase;
         break;
     case ModeTimer:
-        state.reading = (state.startBase - now) + presetDuration(state);
+        state.reading = (state.startBase - clock.nowUtc()) + presetDuration(state);
         break;
     case ModeWatch:
-        state.reading = now;
+        state.reading = clock.Now();
         break;
     }
 }
@@ -62,7 +64,7 @@ void tick(const ClockContext &context)
     ClockState &state = context.state;
     ClockView &view = context.view;
 
-    computeReading(state, context.clock.Now());
+    computeReading(state, context.clock);
     if (state.reading < 0.0) {
         view.setTimer1Enabled(false);
         view.beep();

@@ -33,7 +33,7 @@ void startCount(const ClockContext &context)
         state.freshReset = 0;
     }
     // Moving the base by the paused stretch keeps the pause out of the count.
-    state.startBase = (state.startBase + context.clock.Now()) - state.pausedAt;
+    state.startBase = (state.startBase + context.clock.nowUtc()) - state.pausedAt;
     context.view.setEnabled(Button::Button3, false);
 }
 
@@ -41,7 +41,7 @@ void stopCount(const ClockContext &context)
 {
     context.view.setButton1Caption(kStartCaption);
     context.view.setTimer1Enabled(false);
-    context.state.pausedAt = context.clock.Now();
+    context.state.pausedAt = context.clock.nowUtc();
     context.view.setEnabled(Button::Button3, true);
 }
 

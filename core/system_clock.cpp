@@ -19,6 +19,13 @@ std::tm localCalendar(std::time_t seconds)
     return local;
 }
 
+TDateTime fromDateAndTime(std::chrono::sys_days date, std::int64_t msOfDay)
+{
+    using namespace std::chrono;
+    const sys_days epoch{year{1899} / December / 30};
+    return static_cast<double>((date - epoch).count()) + fromMilliseconds(msOfDay);
+}
+
 } // namespace
 
 TDateTime SystemClock::Now() const
@@ -30,10 +37,17 @@ TDateTime SystemClock::Now() const
     const std::tm local = localCalendar(static_cast<std::time_t>(wholeSeconds.count()));
 
     const sys_days date{year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday};
-    const sys_days epoch{year{1899} / December / 30};
     const std::int64_t msOfDay =
         (local.tm_hour * 3'600'000LL) + (local.tm_min * 60'000LL) + (local.tm_sec * 1'000LL) + ms;
-    return static_cast<double>((date - epoch).count()) + fromMilliseconds(msOfDay);
+    return fromDateAndTime(date, msOfDay);
+}
+
+TDateTime SystemClock::nowUtc() const
+{
+    using namespace std::chrono;
+    const auto now = floor<milliseconds>(system_clock::now());
+    const sys_days date = floor<days>(now);
+    return fromDateAndTime(date, (now - date).count());
 }
 
 } // namespace chrovant

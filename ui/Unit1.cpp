@@ -345,6 +345,11 @@ void TForm1::appendToLapList(std::string_view text)
     Form2->appendToLapList(fromUtf8(text));
 }
 
+bool TForm1::lapListEndsAtLineStart() const
+{
+    return Form2->lapListEndsAtLineStart();
+}
+
 void TForm1::clearLapList()
 {
     Form2->clearLapList();

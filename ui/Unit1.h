@@ -64,6 +64,7 @@ public:
     [[nodiscard]] bool askOkCancel(std::string_view text, std::string_view caption) override;
     void closeMainWindow() override;
     void appendToLapList(std::string_view text) override;
+    [[nodiscard]] bool lapListEndsAtLineStart() const override;
     void clearLapList() override;
     [[nodiscard]] std::string lapListText() const override;
     [[nodiscard]] std::optional<std::string> runSaveDialog() override;

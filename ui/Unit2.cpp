@@ -93,6 +93,19 @@ void TForm2::appendToLapList(const QString &text)
     end.insertText(lines);
 }
 
+// The document's last character, found without reading the rest: its
+// paragraph separators and line separators are the list's line breaks.
+bool TForm2::lapListEndsAtLineStart() const
+{
+    const QTextDocument *document = ui->Memo1->document();
+    // The count includes the separator that closes the last paragraph.
+    const int length = document->characterCount() - 1;
+    if (length <= 0)
+        return true;
+    const QChar last = document->characterAt(length - 1);
+    return last == QChar::ParagraphSeparator || last == QChar::LineSeparator;
+}
+
 void TForm2::clearLapList()
 {
     ui->Memo1->clear();

@@ -29,6 +29,7 @@ public:
 
     // The lap list, lines separated by CR LF.
     void appendToLapList(const QString &text);
+    [[nodiscard]] bool lapListEndsAtLineStart() const;
     void clearLapList();
     [[nodiscard]] QString lapListText() const;
     // The confirmed file's full path (UTF-8), or nothing on cancel.

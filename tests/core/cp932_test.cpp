@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace chrovant {
 namespace {
@@ -48,6 +49,21 @@ TEST(Cp932Test, lookAlikesGiveGlibcsCodesWhateverTheSystemsConversion)
         EXPECT_EQ(toCp932(c.text, asciiOnly), c.bytes) << c.text;
     }
     EXPECT_EQ(toCp932("é〜ラ", asciiOnly), "?\x81\x60?");
+    EXPECT_EQ(charactersWithoutCp932Code("é〜ラ", 3, asciiOnly), (std::vector<std::string>{"é", "ラ"}));
+}
+
+TEST(Cp932Test, findsWhatBecomesQuestionMarksEachOnceInOrder)
+{
+    struct Case {
+        std::string_view text;
+        std::size_t limit;
+        std::vector<std::string> expected;
+    };
+    for (const Case &c :
+         {Case{"0 , 0 , 1 , 0\r\nラップ〜計測ｱ①?", 3, {}}, Case{"a😀bé😀c\u00A0", 3, {"😀", "é", "\u00A0"}},
+          Case{"éèêë", 2, {"é", "è"}}, Case{"x\xFFy", 3, {"\xFF"}}}) {
+        EXPECT_EQ(charactersWithoutCp932Code(c.text, c.limit), c.expected) << c.text;
+    }
 }
 
 } // namespace

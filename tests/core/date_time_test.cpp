@@ -67,15 +67,17 @@ void useTimeZone(const char *zone)
 #endif
 }
 
-// Now counts days from 30 December 1899 in local time.
-TEST(SystemClockTest, nowIsLocalDaysSince1899)
+// Both count days from 30 December 1899: Now in local time, nowUtc in
+// universal time whatever the zone.
+TEST(SystemClockTest, nowIsLocalAndNowUtcIsUniversal)
 {
     const char *savedZone = std::getenv("TZ");
     const std::optional<std::string> restore = savedZone ? std::optional<std::string>(savedZone) : std::nullopt;
-    for (const auto &[zone, offsetHours] : {std::pair{"UTC0", 0}, std::pair{"JST-9", 9}}) {
+    for (const auto &[zone, offsetHours] : {std::pair{"UTC0", 0}, std::pair{"JST-9", 9}, std::pair{"EST5", -5}}) {
         useTimeZone(zone);
-        const double expected = 25'569.0 + (static_cast<double>(std::time(nullptr)) + offsetHours * 3600) / 86'400.0;
-        EXPECT_NEAR(SystemClock().Now(), expected, seconds(2)) << zone;
+        const double universal = 25'569.0 + static_cast<double>(std::time(nullptr)) / 86'400.0;
+        EXPECT_NEAR(SystemClock().Now(), universal + offsetHours / 24.0, seconds(2)) << zone;
+        EXPECT_NEAR(SystemClock().nowUtc(), universal, seconds(2)) << zone;
     }
     useTimeZone(restore ? restore->c_str() : nullptr);
 }

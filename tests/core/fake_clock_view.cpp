@@ -121,6 +121,11 @@ void FakeClockView::appendToLapList(std::string_view text)
     log.push_back("lap append");
 }
 
+bool FakeClockView::lapListEndsAtLineStart() const
+{
+    return lapList.empty() || lapList.back() == '\n' || lapList.back() == '\r';
+}
+
 void FakeClockView::clearLapList()
 {
     lapList.clear();

@@ -77,7 +77,7 @@ TEST_F(KeyCommandsTest, resumeAfterResetStartsFromZero)
     f.clock.advanceMs(1'000);
     release(Key::S);
     EXPECT_EQ(f.state.pausedAt, 0.0);
-    EXPECT_EQ(f.state.startBase, f.clock.Now());
+    EXPECT_EQ(f.state.startBase, f.clock.nowUtc());
 }
 
 TEST_F(KeyCommandsTest, digitsSwitchResolutionAndTimerInterval)

@@ -13,7 +13,11 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <cstring>
+#include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -108,6 +112,41 @@ TEST_F(LapFileTest, japaneseTextAndFileNameAreKept)
     EXPECT_EQ(save(file), "");
     EXPECT_EQ(readBytes(file), "\x83\x89\x83\x62\x83\x76\r\n");
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"計測.csv"});
+}
+
+// Characters the file cannot hold are named once the file is chosen; OK
+// saves them as "?", Cancel writes nothing.
+TEST_F(LapFileTest, charactersWithoutACodeAreNamedBeforeSaving)
+{
+    struct Case {
+        const char *name;
+        std::string list;
+        bool answerOk;
+        std::string named; // empty: no question
+        std::optional<std::string> file;
+    };
+    const std::vector<Case> cases{
+        {"plain.csv", "計測〜 0 , 0 , 1 , 0\r\n", false, "", "\x8C\x76\x91\xAA\x81\x60 0 , 0 , 1 , 0\r\n"},
+        {"agreed.csv", "😀 é 😀", true, "「😀」「é」", "? ? ?"},
+        {"many.csv", "éèêë", true, "「é」「è」「ê」など", "????"},
+        {"cancelled.csv", "😀", false, "「😀」", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        f.view.lapList = c.list;
+        f.view.answerOk = c.answerOk;
+        f.view.log.clear();
+        EXPECT_EQ(save(folder / c.name), "") << c.name;
+        if (c.named.empty()) {
+            EXPECT_EQ(f.view.log, Log{"save dialog"}) << c.name;
+        } else {
+            EXPECT_EQ(f.view.log, (Log{"save dialog", "ask"})) << c.name;
+            EXPECT_EQ(f.view.lastQuestion, "ラップには Shift-JIS で保存できない文字があります：" + c.named +
+                                               "\r保存すると「?」になります。保存しますか。");
+            EXPECT_EQ(f.view.lastQuestionCaption, "確認");
+        }
+        const fs::path file = folder / c.name;
+        EXPECT_EQ(fs::exists(file) ? std::optional(readBytes(file)) : std::nullopt, c.file) << c.name;
+    }
 }
 
 TEST_F(LapFileTest, cancelWritesNothing)
@@ -247,7 +286,98 @@ std::optional<std::string> writeAsOrdinaryUser(const fs::path &path, std::string
     return error;
 }
 
+// A file system of 64 KiB mounted over a folder, in a mount namespace of the
+// test process's own, so that it goes with the process whatever the test does.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(fs::path folder) : m_folder(std::move(folder))
+    {
+        if (::geteuid() != 0) {
+            m_unavailable = "mounting a file system needs root";
+        } else if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            m_unavailable = std::string("no mount namespace of the test's own: ") + std::strerror(errno);
+        } else if (::mount("chrovant-test", m_folder.c_str(), "tmpfs", 0, "size=64k,mode=755") != 0) {
+            m_unavailable = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
+        }
+    }
+    ~SmallFileSystem()
+    {
+        if (!m_unavailable)
+            ::umount2(m_folder.c_str(), MNT_DETACH);
+    }
+    SmallFileSystem(const SmallFileSystem &) = delete;
+    SmallFileSystem &operator=(const SmallFileSystem &) = delete;
+
+    // Why there is none, if there is none.
+    [[nodiscard]] const std::optional<std::string> &unavailable() const { return m_unavailable; }
+
+    // Takes every byte still free.
+    void fill() const
+    {
+        const int fd = ::open((m_folder / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        const std::string block(4096, 'x');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        ::close(fd);
+    }
+
+private:
+    fs::path m_folder;
+    std::optional<std::string> m_unavailable;
+};
+
+std::string lapLines(int count)
+{
+    std::string lines;
+    for (int lap = 0; lap < count; ++lap)
+        lines += lapLine(DecodedTime{0, static_cast<std::uint16_t>(lap / 60), static_cast<std::uint16_t>(lap % 60),
+                                     static_cast<std::uint16_t>(lap * 7 % 1000)}) +
+                 "\r\n";
+    return lines;
+}
+
 #endif
+
+// On a full disk the user's file in a folder that takes no new file is
+// written in place only where its new content fits the blocks it holds or
+// can reserve; otherwise the save is refused and the old file stays whole.
+TEST_F(LapFileTest, fullDiskInPlaceKeepsTheOldFileWhereTheNewDoesNotFit)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX users, folder permissions and a mounted file system";
+#else
+    const SmallFileSystem disk(folder);
+    if (disk.unavailable())
+        GTEST_SKIP() << "no small file system to fill: " << *disk.unavailable();
+    struct Case {
+        const char *name;
+        std::string bytes;
+        bool refused;
+    };
+    const std::string old = std::string(2'198, '#') + "\r\n";
+    const std::vector<Case> cases{
+        {"shorter.csv", lapLines(1), false},
+        {"longer-within-its-last-block.csv", lapLines(180), false},
+        {"longer-by-blocks-the-disk-lacks.csv", lapLines(500), true},
+    };
+    for (const Case &c : cases) {
+        writeBytes(folder / c.name, old);
+        ASSERT_EQ(::chown((folder / c.name).c_str(), kNobody, kNobody), 0);
+    }
+    disk.fill();
+
+    for (const Case &c : cases) {
+        const std::optional<std::string> error = writeAsOrdinaryUser(folder / c.name, c.bytes);
+        if (!error)
+            GTEST_SKIP() << "cannot write as an ordinary user here (uid " << kNobody << ")";
+        EXPECT_EQ(*error, c.refused ? kWriteErrorMessage : "") << c.name;
+        const std::string &expected = c.refused ? old : c.bytes;
+        const std::string kept = readBytes(folder / c.name);
+        EXPECT_EQ(kept.size(), expected.size()) << c.name;
+        EXPECT_TRUE(kept == expected) << c.name << " holds other bytes";
+    }
+#endif
+}
 
 // A folder that takes no new file: a file the user may write there is
 // written in place; one they may not, or a new one, cannot be created.

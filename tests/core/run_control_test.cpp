@@ -12,7 +12,7 @@ TEST(RunControlTest, firstStartMeasuresFromNow)
 {
     ClockFixture f;
     startCount(f.context);
-    EXPECT_EQ(f.state.startBase, f.clock.Now());
+    EXPECT_EQ(f.state.startBase, f.clock.nowUtc());
     EXPECT_EQ(f.state.pausedAt, 0.0);
     EXPECT_EQ(f.view.log, (Log{"Button1=Stop", "Timer1=on", "Button3 disabled"}));
 }
@@ -24,7 +24,7 @@ TEST(RunControlTest, stopRecordsTheMomentAndEnablesReset)
     f.view.log.clear();
     f.clock.advanceMs(3'000);
     stopCount(f.context);
-    EXPECT_EQ(f.state.pausedAt, f.clock.Now());
+    EXPECT_EQ(f.state.pausedAt, f.clock.nowUtc());
     EXPECT_EQ(f.view.log, (Log{"Button1=Start", "Timer1=off", "Button3 enabled"}));
 }
 
@@ -55,7 +55,7 @@ TEST(RunControlTest, startAfterResetBeginsAtZero)
     startCount(f.context);
     EXPECT_EQ(f.state.freshReset, 0);
     EXPECT_EQ(f.state.pausedAt, 0.0);
-    EXPECT_EQ(f.state.startBase, f.clock.Now());
+    EXPECT_EQ(f.state.startBase, f.clock.nowUtc());
 }
 
 TEST(RunControlTest, button1ClickFollowsTheExactCaption)

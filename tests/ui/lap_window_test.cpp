@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QInputMethodEvent>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -51,9 +52,33 @@ TEST_F(LapWindowTest, savesTheUsersEditsInCodePage932)
     QApplication::sendEvent(memo, &composed);
     QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier); // a line break within the paragraph
     QTest::keyClick(memo, Qt::Key_1);
+    QString question;
+    whenModalOpens<QMessageBox>([&question](QMessageBox *box) {
+        question = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
     saveAs(0, QStringLiteral("laps"));
-    // The no-break space has no code in code page 932.
+    // The no-break space has no code in code page 932: the save names it, and
+    // on OK writes it as "?".
+    EXPECT_TRUE(question.contains(QStringLiteral("「\u00A0」"))) << question.toStdString();
     EXPECT_EQ(savedBytes("laps.csv"), QByteArray("0 , 0 , 0 , 0\r\n\x8C\x76\x91\xAA?\r\n1"));
+}
+
+// Where the document ends tells whether the next lap needs a line break
+// first: a paragraph's end and a line separator both are one.
+TEST_F(LapWindowTest, lapFollowsTheLastLineAsTheDocumentEnds)
+{
+    struct Case {
+        QString typed;
+        QString after;
+    };
+    for (const Case &c :
+         {Case{"", "0 , 0 , 0 , 0\r\n"}, Case{"note", "note\r\n0 , 0 , 0 , 0"},
+          Case{"note\n", "note\r\n0 , 0 , 0 , 0\r\n"}, Case{"note\u2028", "note\r\n0 , 0 , 0 , 0\r\n"}}) {
+        lapMemo()->setPlainText(c.typed);
+        type(Qt::Key_L);
+        EXPECT_EQ(Form2->lapListText(), c.after);
+    }
 }
 
 TEST_F(LapWindowTest, nameWithoutExtensionTakesTheChosenTypeAndIsProposedNextTime)
