@@ -81,8 +81,8 @@ TEST_F(QtTextsTest, saveDialogListsFilesInJapaneseInColumnsWideEnough)
             }
             return cells;
         };
-        QTest::qWaitFor([&] { return list->rowCount(view->rootIndex()) == 2; });
-        QTest::qWait(100);
+        if (QTest::qWaitFor([&] { return list->rowCount(view->rootIndex()) == 2; }))
+            QTest::qWait(100); // the details, read after the names
         file = row(QStringLiteral("laps.csv"));
         subfolder = row(QStringLiteral("sub"));
         static_cast<QDialog *>(dialog)->reject();
