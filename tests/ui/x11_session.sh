@@ -57,3 +57,18 @@ find_window() {
 # Ctrl is held until the letter is let go, as commands act on the release
 # (xdotool's "key ctrl+t" lets Ctrl go first).
 ctrl() { xdotool keydown Control_L key "$1" keyup Control_L; }
+
+# Waits until window $1 stands above window $2 in the window manager's
+# stacking order, and fails saying so.
+expect_above() {
+    local upper lower stacking
+    upper=$(printf '0x%x' "$1")
+    lower=$(printf '0x%x' "$2")
+    for _ in $(seq 50); do
+        stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+        [[ " $stacking " == *" $lower "*"$upper "* ]] && return 0
+        sleep 0.1
+    done
+    echo "FAIL $3: $upper is not above $lower in the stacking order, bottom to top: $stacking"
+    return 1
+}

@@ -71,7 +71,7 @@ void showKeepingKeys(QWidget *window, QWidget *keeper)
     window->setAttribute(Qt::WA_ShowWithoutActivating);
     const bool alreadyShown = window->isVisible();
     window->show();
-    window->raise();
+    chrovant::window::raiseWithoutActivating(window);
     keeper->window()->activateWindow();
     keeper->setFocus(Qt::OtherFocusReason);
     // A shown window keeps its activation; one that hides drops the keeper.

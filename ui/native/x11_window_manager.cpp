@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 
 namespace chrovant::native {
@@ -32,8 +33,8 @@ xcb_atom_t frameExtentsAtom(xcb_connection_t *xcb)
     return atom;
 }
 
-// Whether a window manager runs that tells a window's frame before it maps.
-bool frameExtentsTold(xcb_connection_t *xcb, xcb_atom_t request)
+// Whether a window manager runs that takes this request.
+bool windowManagerTakes(xcb_connection_t *xcb, xcb_atom_t request)
 {
     const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         xcb,
@@ -55,6 +56,27 @@ ReplyPtr<xcb_get_property_reply_t> fetchFrameExtents(xcb_connection_t *xcb, xcb_
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
         return nullptr;
     return reply;
+}
+
+// Sends the window manager a request about a window, as the extended window
+// manager hints define them; false where it takes no such request.
+bool askWindowManager(xcb_connection_t *xcb, xcb_window_t id, const char *requestName,
+                      std::initializer_list<std::uint32_t> data)
+{
+    const xcb_atom_t request = internAtom(xcb, requestName);
+    if (!windowManagerTakes(xcb, request))
+        return false;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    std::copy(data.begin(), data.end(), message.data.data32);
+    xcb_send_event(xcb, 0, firstScreen(xcb)->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(xcb);
+    return true;
 }
 
 xcb_window_t nativeWindow(const QWidget *window)
@@ -181,18 +203,8 @@ bool askFrameExtents(QWidget *window)
     if (!target)
         return false;
     const auto [xcb, id] = *target;
-    const xcb_atom_t request = internAtom(xcb, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!frameExtentsTold(xcb, request))
+    if (!askWindowManager(xcb, id, "_NET_REQUEST_FRAME_EXTENTS", {}))
         return false;
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = request;
-    xcb_send_event(xcb, 0, firstScreen(xcb)->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(xcb);
     // A window manager answers at once; a busy one is left to frame the
     // window when it maps it.
     constexpr int kWaits = 50;
@@ -202,6 +214,18 @@ bool askFrameExtents(QWidget *window)
         QThread::msleep(2);
     }
     return false;
+}
+
+bool raiseWithoutActivating(QWidget *window)
+{
+    const auto target = x11Window(window);
+    if (!target)
+        return false;
+    // As a pager asks it: window managers refuse a program's own raise of a
+    // window they did not activate.
+    constexpr std::uint32_t kFromPager = 2, kNoSibling = 0;
+    return askWindowManager(target->xcb, target->id, "_NET_RESTACK_WINDOW",
+                            {kFromPager, kNoSibling, XCB_STACK_MODE_ABOVE});
 }
 
 std::optional<bool> pointerButtonHeld()

@@ -30,6 +30,9 @@ bool requestClientSize(QWidget *window, QSize client);
 // window maps, and waits a little for the answer; whether it came.
 bool askFrameExtents(QWidget *window);
 
+// Raises a shown window above the others without activating it.
+bool raiseWithoutActivating(QWidget *window);
+
 [[nodiscard]] std::optional<bool> pointerButtonHeld();
 
 // Calls changed for a program window whose _NET_FRAME_EXTENTS changes, for

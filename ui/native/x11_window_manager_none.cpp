@@ -27,6 +27,11 @@ bool askFrameExtents(QWidget *)
     return false;
 }
 
+bool raiseWithoutActivating(QWidget *)
+{
+    return false;
+}
+
 std::optional<bool> pointerButtonHeld()
 {
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include "native/x11_window_manager.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -57,6 +58,47 @@ QPoint popupPosition(const QWidget *window, QPoint click, QSize size)
     const layout::Point at =
         layout::popupWithin({window->width(), window->height()}, {click.x(), click.y()}, {size.width(), size.height()});
     return {at.x, at.y};
+}
+
+namespace {
+
+void raiseNow(QWidget *window)
+{
+    if (!native::raiseWithoutActivating(window))
+        window->raise();
+}
+
+// A window manager stacks a window it has not activated below the active
+// one as it maps it, and takes a request to raise it only after that: on the
+// window's first exposure.
+class RaiseOnceExposed final : public QObject {
+public:
+    explicit RaiseOnceExposed(QWidget *window) : QObject(window), m_window(window)
+    {
+        window->windowHandle()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            raiseNow(m_window);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+} // namespace
+
+void raiseWithoutActivating(QWidget *window)
+{
+    if (window->windowHandle() && !window->windowHandle()->isExposed())
+        new RaiseOnceExposed(window);
+    else
+        raiseNow(window);
 }
 
 void showActive(QWidget *window)

@@ -45,6 +45,10 @@ void requestClientSize(QWidget *window, QSize client);
 // edge are (Wayland) and would cut the popup at the edge.
 [[nodiscard]] QPoint popupPosition(const QWidget *window, QPoint click, QSize size);
 
+// Raises a window just shown above the others, leaving the keys where they
+// are.
+void raiseWithoutActivating(QWidget *window);
+
 // Shows the window in front of the others and makes it the active one.
 void showActive(QWidget *window);
 
