@@ -106,7 +106,12 @@ TForm1::TForm1(QWidget *parent)
     new keys::FocusMark({ui->Button1, ui->Button2, ui->Button3}, this);
 }
 
-TForm1::~TForm1() = default;
+// QWidget's destructor hides the window, which must not reach this one's
+// handlers once its own destructor has run.
+TForm1::~TForm1()
+{
+    delete m_seen;
+}
 
 ClockContext TForm1::context()
 {
