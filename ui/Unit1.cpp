@@ -16,9 +16,11 @@
 #include "readout/readout_background.h"
 #include "readout/readout_label.h"
 #include "run_control.h"
+#include "tick_schedule.h"
 #include "ui_TForm1.h"
 #include "window/description_properties.h"
 #include "window/outer_geometry.h"
+#include "window/seen_tracker.h"
 #include "window/window_system.h"
 
 #include <QCloseEvent>
@@ -69,7 +71,8 @@ void setClock(const Clock &clock)
 }
 
 TForm1::TForm1(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), Timer1(new QTimer(this)), PopupMenu1(new QMenu(this))
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), Timer1(new QTimer(this)), PopupMenu1(new QMenu(this)),
+      m_seen(new window::SeenTracker(this))
 {
     ui->setupUi(this);
     window::applyDescriptionProperties(this);
@@ -86,8 +89,8 @@ TForm1::TForm1(QWidget *parent)
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(10);
     connect(Timer1, &QTimer::timeout, this, app::guarded(this, &TForm1::Timer1Timer));
+    connect(m_seen, &window::SeenTracker::seenChanged, this, app::guarded(this, &TForm1::readoutSeenChanged));
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
 
     PopupMenu1->addAction(ui->N1);
@@ -104,7 +107,12 @@ TForm1::TForm1(QWidget *parent)
     new keys::FocusMark({ui->Button1, ui->Button2, ui->Button3}, this);
 }
 
-TForm1::~TForm1() = default;
+// QWidget's destructor hides the window, which must not reach this one's
+// handlers once its own destructor has run.
+TForm1::~TForm1()
+{
+    delete m_seen;
+}
 
 ClockContext TForm1::context()
 {
@@ -114,6 +122,7 @@ ClockContext TForm1::context()
 void TForm1::Timer1Timer()
 {
     tick(context());
+    armTimer1();
 }
 
 void TForm1::Button1Click()
@@ -123,6 +132,12 @@ void TForm1::Button1Click()
 
 void TForm1::Button1KeyUp(std::uint16_t key, bool ctrl)
 {
+    // Where the tick runs less often than every period (the watch's once a
+    // second), a key first runs the tick it would have seen, so a lap
+    // records the present as it does at every period.
+    const bool everyPeriod = Timer1->isActive() && !Timer1->isSingleShot();
+    if (m_timer1Enabled && !everyPeriod)
+        Timer1Timer();
     dispatchKey(context(), key, ctrl);
 }
 
@@ -168,6 +183,32 @@ void TForm1::showEvent(QShowEvent *event)
         m_shown = true;
         FormShow();
     }
+}
+
+void TForm1::readoutSeenChanged()
+{
+    // The first frame after a time unseen shows the present.
+    if (m_seen->seen() && m_timer1Enabled)
+        Timer1Timer();
+    else
+        armTimer1();
+}
+
+// Timer1 wakes the program only for a change someone can see, or for the
+// end of a countdown.
+void TForm1::armTimer1()
+{
+    const std::optional<TickTiming> next =
+        m_timer1Enabled ? nextTickTiming(clockState, *clockSource, m_timer1Period, m_seen->seen()) : std::nullopt;
+    if (!next) {
+        Timer1->stop();
+        return;
+    }
+    // A running period goes on unbroken, as the readout's cadence does.
+    if (next->repeating && Timer1->isActive() && !Timer1->isSingleShot() && Timer1->interval() == next->milliseconds)
+        return;
+    Timer1->setSingleShot(!next->repeating);
+    Timer1->start(next->milliseconds);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -312,17 +353,14 @@ void TForm1::setCaption(std::string_view caption)
 
 void TForm1::setTimer1Enabled(bool enabled)
 {
-    if (enabled == Timer1->isActive())
-        return;
-    if (enabled)
-        Timer1->start();
-    else
-        Timer1->stop();
+    m_timer1Enabled = enabled;
+    armTimer1();
 }
 
 void TForm1::setTimer1Interval(int milliseconds)
 {
-    Timer1->setInterval(milliseconds);
+    m_timer1Period = milliseconds;
+    armTimer1();
 }
 
 void TForm1::beep()

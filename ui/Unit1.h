@@ -20,7 +20,8 @@ class ReadoutLabel;
 }
 namespace chrovant::window {
 class OuterGeometry;
-}
+class SeenTracker;
+} // namespace chrovant::window
 
 namespace Ui {
 class TForm1;
@@ -75,6 +76,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    void armTimer1();
+    void readoutSeenChanged();
+
     [[nodiscard]] QPushButton *button(chrovant::Button button) const;
     [[nodiscard]] chrovant::readout::ReadoutLabel *readoutField(chrovant::Label label) const;
     void paintBackground(chrovant::Colour colour);
@@ -82,9 +86,12 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     QTimer *Timer1;
     QMenu *PopupMenu1;
+    chrovant::window::SeenTracker *m_seen;
     chrovant::window::OuterGeometry *m_geometry;
     chrovant::Colour m_colour = chrovant::Colour::clBtnText;
     bool m_shown = false;
+    bool m_timer1Enabled = false;
+    int m_timer1Period = 10;
 };
 
 // The one main window and the clock state its handlers work on.

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+// Timer1 wakes the program only for what someone can see: not while the main
+// window is minimised, except to end a countdown on time, and in watch mode
+// once a second; keys and the first frame after a restore still see the
+// present.
+#include "windows_fixture.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace chrovant::testing {
+namespace {
+
+class UnseenTicksTest : public WindowsFixture {
+protected:
+    static QTimer *timer1() { return Form1->findChild<QTimer *>(QStringLiteral("Timer1")); }
+
+    static void restore()
+    {
+        Form1->showNormal();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    }
+};
+
+TEST_F(UnseenTicksTest, countUpSleepsWhileMinimisedAndShowsThePresentOnRestore)
+{
+    type(Qt::Key_Return);
+    ASSERT_TRUE(timer1()->isActive());
+    Form1->showMinimized();
+    EXPECT_FALSE(timer1()->isActive());
+
+    clock.advanceMs(65'432);
+    restore();
+    EXPECT_EQ(readout(), (QStringList{" 1", " 5", "43"}));
+    EXPECT_TRUE(timer1()->isActive());
+    EXPECT_FALSE(timer1()->isSingleShot());
+    EXPECT_EQ(timer1()->interval(), 10);
+}
+
+TEST_F(UnseenTicksTest, countdownEndsOnTimeWhileMinimised)
+{
+    type(Qt::Key_T, Qt::ControlModifier);
+    type(Qt::Key_Return);
+    clock.advanceMs(5 * 60'000 - 50); // 50 ms left
+    Form1->showMinimized();
+    EXPECT_TRUE(timer1()->isSingleShot());
+    EXPECT_EQ(timer1()->interval(), 51);
+
+    clock.advanceMs(51);
+    EXPECT_TRUE(QTest::qWaitFor([] { return mainButton("Button1")->text() == "Start"; }, 5'000));
+    EXPECT_EQ(Form1->palette().color(QPalette::Window), QColor(Qt::blue));
+    EXPECT_FALSE(mainButton("Button1")->isEnabled());
+    EXPECT_EQ(readout(), (QStringList{" 0", " 0", "00"}));
+    EXPECT_FALSE(timer1()->isActive());
+}
+
+TEST_F(UnseenTicksTest, watchWakesOnTheSecondAndALapSeesThePresent)
+{
+    type(Qt::Key_N, Qt::ControlModifier);
+    type(Qt::Key_Return);
+    clock.set(46'000.0 + seconds(9 * 3600 + 5 * 60 + 3.25));
+    Form1->Timer1Timer();
+    EXPECT_TRUE(timer1()->isSingleShot());
+    EXPECT_EQ(timer1()->interval(), 750);
+
+    clock.advanceMs(500);
+    type(Qt::Key_L);
+    EXPECT_EQ(lapMemo()->toPlainText(), "9 , 5 , 3 , 750\n");
+    Form1->showMinimized();
+    EXPECT_FALSE(timer1()->isActive());
+}
+
+} // namespace
+} // namespace chrovant::testing
