@@ -18,11 +18,13 @@
 #include "run_control.h"
 #include "ui_TForm1.h"
 #include "window/description_properties.h"
+#include "window/full_screen.h"
 #include "window/outer_geometry.h"
 #include "window/window_system.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
@@ -31,6 +33,7 @@ using namespace chrovant;
 using chrovant::layout::kMaxWidth;
 using chrovant::layout::kMinHeight;
 using chrovant::layout::kMinWidth;
+using chrovant::layout::layoutFullScreen;
 using chrovant::layout::layoutMainWindow;
 using chrovant::readout::ReadoutLabel;
 
@@ -82,6 +85,8 @@ TForm1::TForm1(QWidget *parent)
     const layout::WindowSize settled = layoutMainWindow({width(), height()}, false).settled;
     m_geometry = new window::OuterGeometry(this, QSize(settled.width, settled.height), QSize(kMinWidth, kMinHeight),
                                            QSize(kMaxWidth, QWIDGETSIZE_MAX));
+    m_fullScreen = new window::FullScreen(this);
+    m_buttonLefts = {ui->Button1->x(), ui->Button2->x(), ui->Button3->x()};
     connect(m_geometry, &window::OuterGeometry::changed, this, app::guarded(this, &TForm1::FormResize));
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -91,10 +96,12 @@ TForm1::TForm1(QWidget *parent)
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
 
     PopupMenu1->addAction(ui->N1);
+    PopupMenu1->addAction(ui->N2);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
         PopupMenu1->popup(mapToGlobal(window::popupPosition(this, position, PopupMenu1->sizeHint())));
     });
     connect(ui->N1, &QAction::triggered, this, app::guarded(this, &TForm1::N1Click));
+    connect(ui->N2, &QAction::triggered, this, app::guarded(this, &TForm1::N2Click));
 
     connect(ui->Button1, &QPushButton::clicked, this, app::guarded(this, &TForm1::Button1Click));
     connect(ui->Button2, &QPushButton::clicked, this, app::guarded(this, &TForm1::Button2Click));
@@ -149,6 +156,11 @@ void TForm1::N1Click()
     window::showActive(Form3);
 }
 
+void TForm1::N2Click()
+{
+    m_fullScreen->toggle();
+}
+
 void TForm1::Button3Click()
 {
     resetCount(context());
@@ -184,16 +196,35 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent *event)
     FormDblClick();
 }
 
+// F11 and Esc reach the window from whichever button has the focus, which
+// leaves them. Like the key commands they act on the release: a held key
+// repeats as presses alone on X11.
+void TForm1::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->isAutoRepeat() || (event->key() != Qt::Key_F11 && event->key() != Qt::Key_Escape)) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->key() == Qt::Key_F11)
+        m_fullScreen->toggle();
+    else
+        m_fullScreen->leave();
+}
+
 // Runs whenever the window system reports a new outer size, frame or window
 // state. Maximised by the title bar or by a double-click alike: window
-// managers keep a maximised window's size, so the readout scales to it.
+// managers keep a maximised window's size, so the readout scales to it. A
+// full-screen window has no frame: it is laid out for its own size.
 void TForm1::FormResize()
 {
     const QSize outer = m_geometry->outerSize();
     const bool maximised = isMaximized();
-    const layout::MainLayout laidOut = layoutMainWindow({outer.width(), outer.height()}, maximised);
+    const bool fullScreen = isFullScreen();
+    const layout::MainLayout laidOut = fullScreen ? layoutFullScreen({width(), height()})
+                                                  : layoutMainWindow({outer.width(), outer.height()}, maximised);
     layoutOffset = laidOut.layoutOffset;
-    if (!maximised)
+    if (!maximised && !fullScreen)
         m_geometry->requestOuterSize(QSize(laidOut.settled.width, laidOut.settled.height));
 
     const layout::Placement &at = laidOut.placement;
@@ -211,15 +242,17 @@ void TForm1::FormResize()
     }
     ui->Label4->centreInkBetween(*ui->Label5, *ui->Label2);
     ui->Label3->centreInkBetween(*ui->Label2, *ui->Label1);
-    ui->Button1->move(ui->Button1->x(), at.button1Top);
+    ui->Button1->move(m_buttonLefts[0] + laidOut.layoutShift, at.button1Top);
     ui->Label6->move(ui->Label6->x(), at.label6Top);
-    ui->Button2->move(ui->Button2->x(), at.button2Top);
-    ui->Button3->move(ui->Button3->x(), at.button3Top);
+    ui->Button2->move(m_buttonLefts[1] + laidOut.layoutShift, at.button2Top);
+    ui->Button3->move(m_buttonLefts[2] + laidOut.layoutShift, at.button3Top);
 }
 
 void TForm1::FormDblClick()
 {
-    if (isMaximized())
+    if (isFullScreen())
+        m_fullScreen->leave();
+    else if (isMaximized())
         showNormal();
     else
         showMaximized();

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -19,8 +20,9 @@ namespace chrovant::readout {
 class ReadoutLabel;
 }
 namespace chrovant::window {
+class FullScreen;
 class OuterGeometry;
-}
+} // namespace chrovant::window
 
 namespace Ui {
 class TForm1;
@@ -45,6 +47,7 @@ public:
     void FormShow();
     void Button2Click();
     void N1Click();
+    void N2Click();
     void Button3Click();
     // The lap window's save, which needs the clock's view of the program.
     void saveLapList();
@@ -73,6 +76,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     [[nodiscard]] QPushButton *button(chrovant::Button button) const;
@@ -83,6 +87,10 @@ private:
     QTimer *Timer1;
     QMenu *PopupMenu1;
     chrovant::window::OuterGeometry *m_geometry;
+    chrovant::window::FullScreen *m_fullScreen;
+    // Button1, Button2 and Button3's left edges as made, which full screen
+    // moves across with the fields.
+    std::array<int, 3> m_buttonLefts;
     chrovant::Colour m_colour = chrovant::Colour::clBtnText;
     bool m_shown = false;
 };
