@@ -361,6 +361,10 @@ void TForm1::setTimer1Interval(int milliseconds)
 void TForm1::beep()
 {
     app::playWarningBeep();
+    // A countdown that ends out of sight, the window minimised or behind
+    // another program's, also shows on the taskbar until the user comes to
+    // the window. An active window is left alone.
+    QApplication::alert(this);
 }
 
 bool TForm1::askOkCancel(std::string_view text, std::string_view caption)
