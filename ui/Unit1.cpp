@@ -4,6 +4,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "app/guarded.h"
+#include "app/idle_inhibitor.h"
 #include "app/message_box.h"
 #include "app/warning_beep.h"
 #include "key_commands.h"
@@ -72,7 +73,8 @@ void setClock(const Clock &clock)
 }
 
 TForm1::TForm1(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), Timer1(new QTimer(this)), PopupMenu1(new QMenu(this))
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), Timer1(new QTimer(this)), PopupMenu1(new QMenu(this)),
+      m_idleInhibitor(app::makeIdleInhibitor())
 {
     ui->setupUi(this);
     window::applyDescriptionProperties(this);
@@ -351,6 +353,21 @@ void TForm1::setTimer1Enabled(bool enabled)
         Timer1->start();
     else
         Timer1->stop();
+    keepScreenOnWhileCounting();
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        keepScreenOnWhileCounting();
+}
+
+// Only while the time runs where it can be seen: a stopped count, a frozen
+// watch or a minimised window lets the screen blank as the desktop decides.
+void TForm1::keepScreenOnWhileCounting()
+{
+    m_idleInhibitor->setInhibited(Timer1->isActive() && !isMinimized());
 }
 
 void TForm1::setTimer1Interval(int milliseconds)

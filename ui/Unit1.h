@@ -16,6 +16,9 @@ class QMenu;
 class QPushButton;
 class QTimer;
 
+namespace chrovant::app {
+class IdleInhibitor;
+}
 namespace chrovant::readout {
 class ReadoutLabel;
 }
@@ -77,17 +80,20 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     [[nodiscard]] QPushButton *button(chrovant::Button button) const;
     [[nodiscard]] chrovant::readout::ReadoutLabel *readoutField(chrovant::Label label) const;
     void paintBackground(chrovant::Colour colour);
+    void keepScreenOnWhileCounting();
 
     std::unique_ptr<Ui::TForm1> ui;
     QTimer *Timer1;
     QMenu *PopupMenu1;
     chrovant::window::OuterGeometry *m_geometry;
     chrovant::window::FullScreen *m_fullScreen;
+    std::unique_ptr<chrovant::app::IdleInhibitor> m_idleInhibitor;
     // Button1, Button2 and Button3's left edges as made, which full screen
     // moves across with the fields.
     std::array<int, 3> m_buttonLefts;
