@@ -45,7 +45,9 @@ public:
     virtual void setCaption(std::string_view caption) = 0;
     virtual void setTimer1Enabled(bool enabled) = 0;
     virtual void setTimer1Interval(int milliseconds) = 0;
-    // Returns at once and never fails, also where there is no sound.
+    // The end of a countdown: the warning sound, and where the main window
+    // is not the active one, a request for the user's attention. Returns at
+    // once and never fails, also where there is no sound.
     virtual void beep() = 0;
     // Modal OK/Cancel question with OK as default; true for OK.
     [[nodiscard]] virtual bool askOkCancel(std::string_view text, std::string_view caption) = 0;

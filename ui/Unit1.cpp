@@ -4,6 +4,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "app/guarded.h"
+#include "app/idle_inhibitor.h"
 #include "app/message_box.h"
 #include "app/warning_beep.h"
 #include "key_commands.h"
@@ -19,12 +20,14 @@
 #include "tick_schedule.h"
 #include "ui_TForm1.h"
 #include "window/description_properties.h"
+#include "window/full_screen.h"
 #include "window/outer_geometry.h"
 #include "window/seen_tracker.h"
 #include "window/window_system.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
@@ -33,6 +36,7 @@ using namespace chrovant;
 using chrovant::layout::kMaxWidth;
 using chrovant::layout::kMinHeight;
 using chrovant::layout::kMinWidth;
+using chrovant::layout::layoutFullScreen;
 using chrovant::layout::layoutMainWindow;
 using chrovant::readout::ReadoutLabel;
 
@@ -72,7 +76,7 @@ void setClock(const Clock &clock)
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), Timer1(new QTimer(this)), PopupMenu1(new QMenu(this)),
-      m_seen(new window::SeenTracker(this))
+      m_seen(new window::SeenTracker(this)), m_idleInhibitor(app::makeIdleInhibitor())
 {
     ui->setupUi(this);
     window::applyDescriptionProperties(this);
@@ -85,6 +89,8 @@ TForm1::TForm1(QWidget *parent)
     const layout::WindowSize settled = layoutMainWindow({width(), height()}, false).settled;
     m_geometry = new window::OuterGeometry(this, QSize(settled.width, settled.height), QSize(kMinWidth, kMinHeight),
                                            QSize(kMaxWidth, QWIDGETSIZE_MAX));
+    m_fullScreen = new window::FullScreen(this);
+    m_buttonLefts = {ui->Button1->x(), ui->Button2->x(), ui->Button3->x()};
     connect(m_geometry, &window::OuterGeometry::changed, this, app::guarded(this, &TForm1::FormResize));
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -94,10 +100,12 @@ TForm1::TForm1(QWidget *parent)
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
 
     PopupMenu1->addAction(ui->N1);
+    PopupMenu1->addAction(ui->N2);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
         PopupMenu1->popup(mapToGlobal(window::popupPosition(this, position, PopupMenu1->sizeHint())));
     });
     connect(ui->N1, &QAction::triggered, this, app::guarded(this, &TForm1::N1Click));
+    connect(ui->N2, &QAction::triggered, this, app::guarded(this, &TForm1::N2Click));
 
     connect(ui->Button1, &QPushButton::clicked, this, app::guarded(this, &TForm1::Button1Click));
     connect(ui->Button2, &QPushButton::clicked, this, app::guarded(this, &TForm1::Button2Click));
@@ -164,6 +172,11 @@ void TForm1::N1Click()
     window::showActive(Form3);
 }
 
+void TForm1::N2Click()
+{
+    m_fullScreen->toggle();
+}
+
 void TForm1::Button3Click()
 {
     resetCount(context());
@@ -225,16 +238,35 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent *event)
     FormDblClick();
 }
 
+// F11 and Esc reach the window from whichever button has the focus, which
+// leaves them. Like the key commands they act on the release: a held key
+// repeats as presses alone on X11.
+void TForm1::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->isAutoRepeat() || (event->key() != Qt::Key_F11 && event->key() != Qt::Key_Escape)) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->key() == Qt::Key_F11)
+        m_fullScreen->toggle();
+    else
+        m_fullScreen->leave();
+}
+
 // Runs whenever the window system reports a new outer size, frame or window
 // state. Maximised by the title bar or by a double-click alike: window
-// managers keep a maximised window's size, so the readout scales to it.
+// managers keep a maximised window's size, so the readout scales to it. A
+// full-screen window has no frame: it is laid out for its own size.
 void TForm1::FormResize()
 {
     const QSize outer = m_geometry->outerSize();
     const bool maximised = isMaximized();
-    const layout::MainLayout laidOut = layoutMainWindow({outer.width(), outer.height()}, maximised);
+    const bool fullScreen = isFullScreen();
+    const layout::MainLayout laidOut = fullScreen ? layoutFullScreen({width(), height()})
+                                                  : layoutMainWindow({outer.width(), outer.height()}, maximised);
     layoutOffset = laidOut.layoutOffset;
-    if (!maximised)
+    if (!maximised && !fullScreen)
         m_geometry->requestOuterSize(QSize(laidOut.settled.width, laidOut.settled.height));
 
     const layout::Placement &at = laidOut.placement;
@@ -252,15 +284,17 @@ void TForm1::FormResize()
     }
     ui->Label4->centreInkBetween(*ui->Label5, *ui->Label2);
     ui->Label3->centreInkBetween(*ui->Label2, *ui->Label1);
-    ui->Button1->move(ui->Button1->x(), at.button1Top);
+    ui->Button1->move(m_buttonLefts[0] + laidOut.layoutShift, at.button1Top);
     ui->Label6->move(ui->Label6->x(), at.label6Top);
-    ui->Button2->move(ui->Button2->x(), at.button2Top);
-    ui->Button3->move(ui->Button3->x(), at.button3Top);
+    ui->Button2->move(m_buttonLefts[1] + laidOut.layoutShift, at.button2Top);
+    ui->Button3->move(m_buttonLefts[2] + laidOut.layoutShift, at.button3Top);
 }
 
 void TForm1::FormDblClick()
 {
-    if (isMaximized())
+    if (isFullScreen())
+        m_fullScreen->leave();
+    else if (isMaximized())
         showNormal();
     else
         showMaximized();
@@ -355,6 +389,22 @@ void TForm1::setTimer1Enabled(bool enabled)
 {
     m_timer1Enabled = enabled;
     armTimer1();
+    keepScreenOnWhileCounting();
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        keepScreenOnWhileCounting();
+}
+
+// Only while the time runs where it can be seen: a stopped count, a frozen
+// watch or a minimised window lets the screen blank as the desktop decides.
+// Timer1 is enabled for the clock logic even where no tick is armed.
+void TForm1::keepScreenOnWhileCounting()
+{
+    m_idleInhibitor->setInhibited(m_timer1Enabled && !isMinimized());
 }
 
 void TForm1::setTimer1Interval(int milliseconds)
@@ -366,6 +416,10 @@ void TForm1::setTimer1Interval(int milliseconds)
 void TForm1::beep()
 {
     app::playWarningBeep();
+    // A countdown that ends out of sight, the window minimised or behind
+    // another program's, also shows on the taskbar until the user comes to
+    // the window. An active window is left alone.
+    QApplication::alert(this);
 }
 
 bool TForm1::askOkCancel(std::string_view text, std::string_view caption)

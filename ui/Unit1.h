@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -15,10 +16,14 @@ class QMenu;
 class QPushButton;
 class QTimer;
 
+namespace chrovant::app {
+class IdleInhibitor;
+}
 namespace chrovant::readout {
 class ReadoutLabel;
 }
 namespace chrovant::window {
+class FullScreen;
 class OuterGeometry;
 class SeenTracker;
 } // namespace chrovant::window
@@ -46,6 +51,7 @@ public:
     void FormShow();
     void Button2Click();
     void N1Click();
+    void N2Click();
     void Button3Click();
     // The lap window's save, which needs the clock's view of the program.
     void saveLapList();
@@ -74,6 +80,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void armTimer1();
@@ -82,12 +90,18 @@ private:
     [[nodiscard]] QPushButton *button(chrovant::Button button) const;
     [[nodiscard]] chrovant::readout::ReadoutLabel *readoutField(chrovant::Label label) const;
     void paintBackground(chrovant::Colour colour);
+    void keepScreenOnWhileCounting();
 
     std::unique_ptr<Ui::TForm1> ui;
     QTimer *Timer1;
     QMenu *PopupMenu1;
     chrovant::window::SeenTracker *m_seen;
     chrovant::window::OuterGeometry *m_geometry;
+    chrovant::window::FullScreen *m_fullScreen;
+    std::unique_ptr<chrovant::app::IdleInhibitor> m_idleInhibitor;
+    // Button1, Button2 and Button3's left edges as made, which full screen
+    // moves across with the fields.
+    std::array<int, 3> m_buttonLefts;
     chrovant::Colour m_colour = chrovant::Colour::clBtnText;
     bool m_shown = false;
     bool m_timer1Enabled = false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 namespace chrovant::layout {
 namespace {
@@ -94,6 +95,63 @@ INSTANTIATE_TEST_SUITE_P(
                       0,
                       {700, 16, 357, 16, 642, 0, 300, 0, 10, 16, -285, 308, 308, 308, 342}}),
     [](const auto &info) { return info.param.name; });
+
+// Full screen: the fields' outer edges stand equally far from the screen's
+// edges (a field is two digits of half an em), and the buttons, 49 high,
+// end on the screen.
+class FullScreenTest : public ::testing::TestWithParam<WindowSize> {};
+
+TEST_P(FullScreenTest, centresTheBlockOnTheWholeScreen)
+{
+    const WindowSize screen = GetParam();
+    const MainLayout layout = layoutFullScreen(screen);
+    const Placement &p = layout.placement;
+    const int fieldsRight = p.label1Left - p.fontHeight;
+    EXPECT_NEAR(p.label5Left, screen.width - fieldsRight, 1);
+    EXPECT_EQ(p.label5Left, 10 + layout.layoutShift);
+    EXPECT_GE(p.label5Top - 16, 0);
+    EXPECT_LE(p.button1Top + 49, screen.height);
+    EXPECT_EQ(layout.settled, screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FullScreenTest,
+                         ::testing::Values(WindowSize{1920, 1080}, WindowSize{2560, 1440}, WindowSize{1280, 1024},
+                                           WindowSize{3840, 1080}, WindowSize{1080, 1920}, WindowSize{800, 600}),
+                         [](const auto &info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+// Where the screen is not far wider than high, full screen is the maximised
+// layout without the window's bound on the width, moved to the centre.
+TEST(FullScreenLayoutTest, isTheMaximisedLayoutForTheScreenMovedAcross)
+{
+    for (const WindowSize screen : {WindowSize{1920, 1080}, WindowSize{2560, 1440}, WindowSize{1280, 1024}}) {
+        const MainLayout full = layoutFullScreen(screen);
+        const MainLayout maximised = layoutMainWindow(screen, true);
+        const int shift = full.layoutShift;
+        EXPECT_GT(shift, 0) << screen.width;
+        const Placement &f = full.placement;
+        const Placement &m = maximised.placement;
+        EXPECT_EQ(full.layoutScale, maximised.layoutScale);
+        EXPECT_EQ(full.layoutOffset, maximised.layoutOffset);
+        EXPECT_EQ((std::array{f.label5Left, f.label4Left, f.label2Left, f.label3Left, f.label1Left}),
+                  (std::array{m.label5Left + shift, m.label4Left + shift, m.label2Left + shift, m.label3Left + shift,
+                              m.label1Left + shift}))
+            << screen.width;
+        EXPECT_EQ((std::array{f.label1Top, f.label3Top, f.fontHeight, f.button1Top, f.label6Top}),
+                  (std::array{m.label1Top, m.label3Top, m.fontHeight, m.button1Top, m.label6Top}));
+    }
+}
+
+// On a wide, low screen the width would make the buttons start below its
+// bottom: the readout is as large as lets them stay on it.
+TEST(FullScreenLayoutTest, wideLowScreenScalesByItsHeight)
+{
+    const MainLayout layout = layoutFullScreen({3840, 1080});
+    EXPECT_LT(layout.layoutScale, 3840 / 700.0);
+    EXPECT_LE(layout.layoutOffset, 1);
+    EXPECT_GE(layout.placement.button1Top + 49, 1080 - 2);
+}
 
 TEST(TruncatedProductTest, truncatesTheExactProduct)
 {

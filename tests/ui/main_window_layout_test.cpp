@@ -4,6 +4,7 @@
 #include "readout/readout_label.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace chrovant::testing {
@@ -106,6 +107,74 @@ TEST_F(MainWindowLayoutTest, doubleClickOnADigitTogglesTheMaximisedLayout)
         << outerSize().width() << " x " << outerSize().height();
     EXPECT_EQ(fontPixels("Label2"), 202);
 }
+
+// F11 or Esc, from whichever button has the focus, or a double-click on the
+// readout: back to the state and the size the window had before.
+enum class Leave { F11, Escape, F11OnReset, DoubleClick };
+
+struct FullScreenCase {
+    const char *name;
+    bool maximisedBefore;
+    Leave leave;
+};
+
+class FullScreenTest : public MainWindowLayoutTest, public ::testing::WithParamInterface<FullScreenCase> {
+protected:
+    static void leave(Leave how)
+    {
+        switch (how) {
+        case Leave::F11OnReset:
+            mainButton("Button3")->setFocus();
+            [[fallthrough]];
+        case Leave::F11:
+            type(Qt::Key_F11);
+            break;
+        case Leave::Escape:
+            type(Qt::Key_Escape);
+            break;
+        case Leave::DoubleClick:
+            QTest::mouseDClick(readoutField("Label2"), Qt::LeftButton);
+            break;
+        }
+    }
+};
+
+TEST_P(FullScreenTest, coversTheScreenWithTheReadoutCentredAndLeavesForTheStateBefore)
+{
+    if (GetParam().maximisedBefore) {
+        Form1->showMaximized();
+        ASSERT_TRUE(QTest::qWaitFor([] { return Form1->isMaximized() && outerSize() != QSize(707, 303); }));
+    }
+    const QRect before = Form1->frameGeometry();
+    const Qt::WindowStates stateBefore = Form1->windowState();
+
+    type(Qt::Key_F11);
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return Form1->isFullScreen() && Form1->geometry() == Form1->screen()->geometry(); }));
+    QApplication::processEvents();
+    const int leftMargin = readoutField("Label5")->x();
+    const QRect right = readoutField("Label1")->geometry();
+    EXPECT_NEAR(leftMargin, Form1->width() - right.x() - right.width(), 2);
+    EXPECT_EQ(mainButton("Button1")->x() - 80, leftMargin - 10) << "the buttons move with the fields";
+    EXPECT_EQ(fontPixels("Label2"), static_cast<int>(200 * Form1->width() / 700.0));
+    type(Qt::Key_Return);
+    EXPECT_EQ(mainButton("Button1")->text(), "Stop") << "the keys work in full screen";
+    type(Qt::Key_Return);
+
+    leave(GetParam().leave);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Form1->isFullScreen(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form1->frameGeometry() == before; }))
+        << Form1->frameGeometry().width() << " x " << Form1->frameGeometry().height();
+    EXPECT_EQ(Form1->windowState(), stateBefore);
+    EXPECT_EQ(mainButton("Button1")->x(), 80);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, FullScreenTest,
+                         ::testing::Values(FullScreenCase{"f11FromNormal", false, Leave::F11},
+                                           FullScreenCase{"escapeFromMaximised", true, Leave::Escape},
+                                           FullScreenCase{"f11OnResetFromMaximised", true, Leave::F11OnReset},
+                                           FullScreenCase{"doubleClickFromNormal", false, Leave::DoubleClick}),
+                         [](const auto &info) { return info.param.name; });
 
 } // namespace
 } // namespace chrovant::testing

@@ -28,20 +28,24 @@ TEST_F(MainWindowTest, firstShowEmptiesTheLapListButARestoreDoesNot)
     EXPECT_EQ(lapMemo()->toPlainText(), "0 , 0 , 0 , 0\n");
 }
 
-TEST_F(MainWindowTest, rightClickOnADigitOpensTheUsageMenu)
+TEST_F(MainWindowTest, rightClickOnADigitOpensTheContextMenu)
 {
     QWidget *digits = readoutField("Label2");
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), digits->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(digits, &event);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 1);
+    ASSERT_EQ(menu->actions().size(), 2);
     EXPECT_EQ(menu->actions().first()->text(), "使い方の表示");
+    EXPECT_EQ(menu->actions().last()->text(), "全画面表示");
 
     menu->actions().first()->trigger();
     menu->close();
     EXPECT_TRUE(Form3->isVisible());
     EXPECT_EQ(Form3->findChild<QTabWidget *>("PageControl1")->currentWidget()->objectName(), "TabSheet4");
+
+    menu->actions().last()->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([] { return Form1->isFullScreen(); }));
 }
 
 TEST_F(MainWindowTest, lapButtonShowsTheLapWindowAndKeepsKeysOnStart)

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Shared by the tests that drive the built program on a real X server:
 # window geometry as the window manager frames it, input as a person gives
-# it. Sourced; needs xdotool, xprop and xwininfo (x11-utils).
+# it, a real window manager and a busy machine. Sourced; needs xdotool,
+# xprop and xwininfo (x11-utils), openbox and ImageMagick.
 
 # Sets frame_x, frame_y, outer_w, outer_h and client_w, client_h for window
 # $1: the frame's position and size where a window manager frames it, the
@@ -71,4 +72,39 @@ expect_above() {
     done
     echo "FAIL $3: $upper is not above $lower in the stacking order, bottom to top: $stacking"
     return 1
+}
+
+# Starts openbox, writing to $wm_log, and waits until it manages the screen;
+# its process goes into pids. Ends the test where it does not start.
+start_openbox() {
+    openbox --sm-disable >"$wm_log" 2>&1 &
+    wm_pid=$!
+    pids+=("$wm_pid")
+    for _ in $(seq 300); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    wm_running || { echo "FAIL openbox did not start:"; cat "$wm_log"; exit 1; }
+}
+
+wm_running() {
+    kill -0 "$wm_pid" 2>/dev/null && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# A busy machine: one busy loop per core, bounded in time; into pids.
+keep_machine_busy() {
+    for _ in $(seq "$(nproc)"); do
+        timeout 600 sh -c 'while :; do :; done' &
+        pids+=($!)
+    done
+}
+
+# Where the white ink of the readout lies in the client area of window $1,
+# in its top $2 rows (above the buttons): "left top right bottom". Reads
+# client_w, which read_geometry sets.
+readout_ink() {
+    local window=$1 rows=$2
+    import -window "$window" png:- |
+        convert - -crop "${client_w}x${rows}+0+0" +repage -fuzz 4% -fill black +opaque white -format '%@' info: |
+        awk -F'[x+]' '{ print $3, $4, $3 + $1, $4 + $2 }'
 }

@@ -31,19 +31,22 @@ WindowSize settledNormalSize(WindowSize size)
     }
 }
 
-Placement place(double scale, int offset)
+// The buttons' height, which no layout scales.
+constexpr int kButtonHeight = 49;
+
+Placement place(double scale, int offset, int shift)
 {
     const int buttonsTop = truncatedProduct(216, scale) + offset;
     return Placement{
-        truncatedProduct(490, scale),
+        truncatedProduct(490, scale) + shift,
         offset + 16,
-        truncatedProduct(250, scale),
+        truncatedProduct(250, scale) + shift,
         offset + 16,
-        truncatedProduct(450, scale),
+        truncatedProduct(450, scale) + shift,
         offset,
-        truncatedProduct(210, scale),
+        truncatedProduct(210, scale) + shift,
         offset,
-        10,
+        10 + shift,
         offset + 16,
         truncatedProduct(-200, scale),
         buttonsTop,
@@ -75,11 +78,24 @@ MainLayout layoutMainWindow(WindowSize size, bool maximised)
     if (maximised) {
         const double scale = size.width / 700.0;
         const int offset = std::max((size.height - 400) / 2, 0);
-        return MainLayout{size, scale, offset, place(scale, offset)};
+        return MainLayout{size, scale, offset, place(scale, offset, 0), 0};
     }
     const WindowSize settled = settledNormalSize(size);
     const double scale = settled.height / 300.0;
-    return MainLayout{settled, scale, 0, place(scale, 0)};
+    return MainLayout{settled, scale, 0, place(scale, 0, 0), 0};
+}
+
+MainLayout layoutFullScreen(WindowSize screen)
+{
+    // A screen much wider than high would push the buttons off its bottom.
+    const double scale = std::min(screen.width / 700.0, (screen.height - kButtonHeight) / 216.0);
+    const int lowestOffset = std::max(screen.height - truncatedProduct(216, scale) - kButtonHeight, 0);
+    const int offset = std::clamp((screen.height - 400) / 2, 0, lowestOffset);
+    // The fields run from Label5's left to Label1's right, two digits of
+    // half an em each after its left.
+    const int fieldsRight = truncatedProduct(490, scale) - truncatedProduct(-200, scale);
+    const int shift = (screen.width - fieldsRight - 10) / 2;
+    return MainLayout{screen, scale, offset, place(scale, offset, shift), shift};
 }
 
 } // namespace chrovant::layout

@@ -2,7 +2,8 @@
 // The main window's layout arithmetic, free of any window: from the window's
 // outer size and state to the size it settles at and where everything goes.
 // In the normal state the window keeps 7:3 and the readout scales with its
-// height; maximised, the readout scales with the width and stands centred.
+// height; maximised, the readout scales with the width and stands centred;
+// full screen, it does the same over the whole screen, centred across it too.
 #pragma once
 
 namespace chrovant::layout {
@@ -35,9 +36,15 @@ struct MainLayout {
     double layoutScale;
     int layoutOffset;
     Placement placement;
+    // How far right of where they were made the buttons go, as the fields do.
+    int layoutShift;
 };
 
 [[nodiscard]] MainLayout layoutMainWindow(WindowSize size, bool maximised);
+
+// Full screen: the maximised layout for the screen's whole width, the block
+// of fields and buttons kept on the screen and centred across it.
+[[nodiscard]] MainLayout layoutFullScreen(WindowSize screen);
 
 // trunc(k x scale) of the exact product, not of the product rounded to a
 // double: 210 x 1.2 (which lies just below 1.2) gives 251, not 252.

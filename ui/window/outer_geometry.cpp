@@ -119,14 +119,16 @@ void OuterGeometry::update()
 // The bounds hold for the outer size, by the frame the window first had: a
 // maximised window may have a thinner frame, but a window manager takes
 // bounds that change while it is maximised as a reason to restore it to
-// another size.
+// another size. Full screen covers the screen whatever its size, and window
+// managers hold a full-screen window to the largest size too.
 void OuterGeometry::constrain()
 {
     if (!m_boundsFrame && m_size.framed())
         m_boundsFrame = toQSize(m_size.frame());
     const QSize frame = m_boundsFrame.value_or(QSize(0, 0));
-    const Bounds bounds{(m_minimum - frame).expandedTo(QSize(0, 0)),
-                        (m_maximum - frame).boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)), m_window->size()};
+    const QSize unbounded(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QSize maximum = m_window->isFullScreen() ? unbounded : (m_maximum - frame).boundedTo(unbounded);
+    const Bounds bounds{(m_minimum - frame).expandedTo(QSize(0, 0)), maximum, m_window->size()};
     if (bounds == m_bounded)
         return;
     m_bounded = bounds;

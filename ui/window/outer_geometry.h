@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // A top-level window's outer size, frame included, as its description gives
 // it, kept in step with the window system: the frame as the window system
-// reports it, the bounds of the outer size, and requests for a new size
-// that never ask for a position, never come while the user drags the frame
-// or the window is maximised, and never repeat a size already asked for.
+// reports it, the bounds of the outer size (all but the least lifted while
+// the window is full screen), and requests for a new size that never ask for
+// a position, never come while the user drags the frame or the window is
+// maximised or full screen, and never repeat a size already asked for.
 #pragma once
 
 #include "layout/framed_window.h"
