@@ -4,6 +4,7 @@
 #include "Unit3.h"
 #include "readout/readout_label.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -113,6 +114,26 @@ TEST_F(MainWindowTest, timerKeepsRunningWhenTheIntervalChanges)
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 100);
     EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+}
+
+// A screen reader reads the fields and colons left to right as static text,
+// without the blank that pads a single digit, as the count stands then.
+TEST_F(MainWindowTest, screenReaderReadsTheReadoutAsItStands)
+{
+    const auto spoken = [] {
+        QStringList names;
+        for (const char *field : {"Label5", "Label4", "Label2", "Label3", "Label1"}) {
+            QAccessibleInterface *described = QAccessible::queryAccessibleInterface(readoutField(field));
+            EXPECT_EQ(described->role(), QAccessible::StaticText) << field;
+            names << described->text(QAccessible::Name);
+        }
+        return names;
+    };
+    type(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(spoken(), (QStringList{"5", ":", "0", ":", "00"}));
+    type(Qt::Key_Return);
+    tickAfterMs(1500);
+    EXPECT_EQ(spoken(), (QStringList{"4", ":", "58", ":", "50"}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "readout_label.h"
 
 #include "glyph_set.h"
+#include "readout_accessible.h"
 #include "readout_cells.h"
 
 #include <QEvent>
@@ -16,6 +17,7 @@ namespace chrovant::readout {
 
 ReadoutLabel::ReadoutLabel(QWidget *parent, Drawing drawing) : QWidget(parent)
 {
+    describeReadoutToScreenReaders();
     // Clicks and double-clicks belong to the window.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (drawing == Drawing::Fastest)
