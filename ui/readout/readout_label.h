@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // One field of the readout: two digits, a blank and a digit, or a colon, in
-// type up to 365 pixels high, rewritten up to 100 times a second. The
+// type several hundred pixels high, rewritten up to 100 times a second. The
 // characters are copied from images made once (GlyphSet), and a new text
 // repaints just the ink of the characters that changed. No layout pass
 // follows a change of text.
