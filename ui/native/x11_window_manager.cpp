@@ -163,7 +163,7 @@ bool setSizeBounds(QWidget *window, QSize minimum, QSize maximum)
     // WM_SIZE_HINTS: flags, x, y, width, height, minimum width and height,
     // maximum width and height, and nine more fields kept as they are.
     constexpr int kFields = 18;
-    constexpr std::uint32_t kMinimum = 1u << 4, kMaximum = 1u << 5;
+    constexpr std::uint32_t kMinimum = 1u << 4, kMaximum = 1u << 5, kResizeIncrement = 1u << 6;
     std::uint32_t hints[kFields] = {};
     const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         xcb, xcb_get_property(xcb, 0, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, kFields), nullptr));
@@ -174,6 +174,11 @@ bool setSizeBounds(QWidget *window, QSize minimum, QSize maximum)
         return static_cast<std::uint32_t>(std::min(toNative(pixels, ratio), 32767));
     };
     hints[0] |= kMinimum | kMaximum;
+    // At a fractional scale Qt asks for steps of one logical pixel rounded
+    // to whole device pixels (2 at 1.5), and a window manager then rounds
+    // every size, moving the window while it does so before it maps. The
+    // layout takes any size.
+    hints[0] &= ~kResizeIncrement;
     hints[5] = native(minimum.width());
     hints[6] = native(minimum.height());
     hints[7] = native(maximum.width());

@@ -79,6 +79,8 @@ bool OuterGeometry::eventFilter(QObject *, QEvent *event)
     case QEvent::Show:
         // Qt writes its own bounds into the window system's hints at a show.
         m_bounded.reset();
+        // The window manager reads the hints as it answers the frame request.
+        constrain();
         // A window manager frames a window of one fixed size differently
         // (without resize handles), and tells that frame only once Qt's own
         // bounds reach it, after this event.
