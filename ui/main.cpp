@@ -3,6 +3,7 @@
 // event loop. Command-line arguments are not read.
 #include "Unit1.h"
 #include "app/application.h"
+#include "app/japanese_face_check.h"
 #include "app/launch_state.h"
 #include "exception.h"
 #include "forms.h"
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
     chrovant::app::Application application(argc, argv);
     chrovant::native::reportOnlyRealKeyReleases();
     chrovant::native::writeTitlesWhole();
+    chrovant::app::warnWithoutJapaneseFace();
     try {
         chrovant::createForms();
         chrovant::app::showAsLaunched(Form1);
