@@ -36,7 +36,7 @@ using namespace chrovant;
 using chrovant::layout::kMaxWidth;
 using chrovant::layout::kMinHeight;
 using chrovant::layout::kMinWidth;
-using chrovant::layout::layoutFullScreen;
+using chrovant::layout::layoutCentredIn;
 using chrovant::layout::layoutMainWindow;
 using chrovant::readout::ReadoutLabel;
 
@@ -257,16 +257,21 @@ void TForm1::keyReleaseEvent(QKeyEvent *event)
 // Runs whenever the window system reports a new outer size, frame or window
 // state. Maximised by the title bar or by a double-click alike: window
 // managers keep a maximised window's size, so the readout scales to it. A
-// full-screen window has no frame: it is laid out for its own size.
+// full-screen window has no frame: it is laid out for its own size, as is a
+// window that a tiling window manager holds outside its bounds, which would
+// refuse any other size.
 void TForm1::FormResize()
 {
     const QSize outer = m_geometry->outerSize();
     const bool maximised = isMaximized();
     const bool fullScreen = isFullScreen();
-    const layout::MainLayout laidOut = fullScreen ? layoutFullScreen({width(), height()})
-                                                  : layoutMainWindow({outer.width(), outer.height()}, maximised);
+    const bool held = !maximised && !fullScreen &&
+                      (outer.width() < kMinWidth || outer.width() > layout::kMaxWidth || outer.height() < kMinHeight);
+    const layout::MainLayout laidOut = fullScreen || held
+                                           ? layoutCentredIn({width(), height()})
+                                           : layoutMainWindow({outer.width(), outer.height()}, maximised);
     layoutOffset = laidOut.layoutOffset;
-    if (!maximised && !fullScreen)
+    if (!maximised && !fullScreen && !held)
         m_geometry->requestOuterSize(QSize(laidOut.settled.width, laidOut.settled.height));
 
     const layout::Placement &at = laidOut.placement;

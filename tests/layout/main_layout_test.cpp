@@ -104,7 +104,7 @@ class FullScreenTest : public ::testing::TestWithParam<WindowSize> {};
 TEST_P(FullScreenTest, centresTheBlockOnTheWholeScreen)
 {
     const WindowSize screen = GetParam();
-    const MainLayout layout = layoutFullScreen(screen);
+    const MainLayout layout = layoutCentredIn(screen);
     const Placement &p = layout.placement;
     const int fieldsRight = p.label1Left - p.fontHeight;
     EXPECT_NEAR(p.label5Left, screen.width - fieldsRight, 1);
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, FullScreenTest,
 TEST(FullScreenLayoutTest, isTheMaximisedLayoutForTheScreenMovedAcross)
 {
     for (const WindowSize screen : {WindowSize{1920, 1080}, WindowSize{2560, 1440}, WindowSize{1280, 1024}}) {
-        const MainLayout full = layoutFullScreen(screen);
+        const MainLayout full = layoutCentredIn(screen);
         const MainLayout maximised = layoutMainWindow(screen, true);
         const int shift = full.layoutShift;
         EXPECT_GT(shift, 0) << screen.width;
@@ -147,7 +147,7 @@ TEST(FullScreenLayoutTest, isTheMaximisedLayoutForTheScreenMovedAcross)
 // bottom: the readout is as large as lets them stay on it.
 TEST(FullScreenLayoutTest, wideLowScreenScalesByItsHeight)
 {
-    const MainLayout layout = layoutFullScreen({3840, 1080});
+    const MainLayout layout = layoutCentredIn({3840, 1080});
     EXPECT_LT(layout.layoutScale, 3840 / 700.0);
     EXPECT_LE(layout.layoutOffset, 1);
     EXPECT_GE(layout.placement.button1Top + 49, 1080 - 2);

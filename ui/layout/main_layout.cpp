@@ -85,17 +85,17 @@ MainLayout layoutMainWindow(WindowSize size, bool maximised)
     return MainLayout{settled, scale, 0, place(scale, 0, 0), 0};
 }
 
-MainLayout layoutFullScreen(WindowSize screen)
+MainLayout layoutCentredIn(WindowSize area)
 {
-    // A screen much wider than high would push the buttons off its bottom.
-    const double scale = std::min(screen.width / 700.0, (screen.height - kButtonHeight) / 216.0);
-    const int lowestOffset = std::max(screen.height - truncatedProduct(216, scale) - kButtonHeight, 0);
-    const int offset = std::clamp((screen.height - 400) / 2, 0, lowestOffset);
+    // An area much wider than high would push the buttons off its bottom.
+    const double scale = std::min(area.width / 700.0, (area.height - kButtonHeight) / 216.0);
+    const int lowestOffset = std::max(area.height - truncatedProduct(216, scale) - kButtonHeight, 0);
+    const int offset = std::clamp((area.height - 400) / 2, 0, lowestOffset);
     // The fields run from Label5's left to Label1's right, two digits of
     // half an em each after its left.
     const int fieldsRight = truncatedProduct(490, scale) - truncatedProduct(-200, scale);
-    const int shift = (screen.width - fieldsRight - 10) / 2;
-    return MainLayout{screen, scale, offset, place(scale, offset, shift), shift};
+    const int shift = (area.width - fieldsRight - 10) / 2;
+    return MainLayout{area, scale, offset, place(scale, offset, shift), shift};
 }
 
 } // namespace chrovant::layout

@@ -42,9 +42,10 @@ struct MainLayout {
 
 [[nodiscard]] MainLayout layoutMainWindow(WindowSize size, bool maximised);
 
-// Full screen: the maximised layout for the screen's whole width, the block
-// of fields and buttons kept on the screen and centred across it.
-[[nodiscard]] MainLayout layoutFullScreen(WindowSize screen);
+// Full screen, or a window that the window manager holds outside its bounds
+// (a tiling one's tile): the maximised layout for the area's whole width,
+// the block of fields and buttons kept inside it and centred across it.
+[[nodiscard]] MainLayout layoutCentredIn(WindowSize area);
 
 // trunc(k x scale) of the exact product, not of the product rounded to a
 // double: 210 x 1.2 (which lies just below 1.2) gives 251, not 252.

@@ -133,8 +133,10 @@ void OuterGeometry::constrain()
     const Bounds bounds{(m_minimum - frame).expandedTo(QSize(0, 0)), maximum, m_window->size()};
     if (bounds == m_bounded)
         return;
-    m_bounded = bounds;
-    boundClientSize(m_window, bounds.minimum, bounds.maximum);
+    // Until the window system has the window, Qt holds the bounds: they go
+    // to the window system again at the next change.
+    if (boundClientSize(m_window, bounds.minimum, bounds.maximum))
+        m_bounded = bounds;
 }
 
 void OuterGeometry::sendRequest()

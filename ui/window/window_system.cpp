@@ -2,6 +2,7 @@
 #include "window_system.h"
 
 #include "layout/framed_window.h"
+#include "native/wayland_toplevel.h"
 #include "native/x11_window_manager.h"
 
 #include <QAbstractNativeEventFilter>
@@ -9,6 +10,9 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+
+#include <functional>
+#include <utility>
 
 namespace chrovant::window {
 
@@ -26,18 +30,34 @@ QMargins frameOf(const QWidget *window)
     return window->windowHandle()->frameMargins();
 }
 
-void boundClientSize(QWidget *window, QSize minimum, QSize maximum)
+namespace {
+
+// Tells the window system the bounds directly, where the program can.
+bool setNativeBounds(QWidget *window, QSize minimum, QSize maximum)
+{
+    return native::setSizeBounds(window, minimum, maximum) || native::setToplevelSizeBounds(window, minimum, maximum);
+}
+
+} // namespace
+
+bool boundClientSize(QWidget *window, QSize minimum, QSize maximum)
 {
     const QSize client = window->size();
-    const bool x11 = native::setSizeBounds(window, minimum, maximum);
-    const QSize qtMinimum = x11 ? minimum.boundedTo(client) : minimum;
-    const QSize qtMaximum = x11 ? maximum.expandedTo(client) : maximum;
+    // Qt would hold the window to its bounds, also against a window manager
+    // that tiles: on X11 it keeps them only as wide as the current size, and
+    // on Wayland, which has no other way to take a tile, not at all.
+    const bool own = setNativeBounds(window, minimum, maximum);
+    const bool wayland = isWayland();
+    const QSize qtMinimum = !own ? minimum : wayland ? QSize(0, 0) : minimum.boundedTo(client);
+    const QSize qtMaximum =
+        !own ? maximum : wayland ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : maximum.expandedTo(client);
     if (window->minimumSize() != qtMinimum)
         window->setMinimumSize(qtMinimum);
     if (window->maximumSize() != qtMaximum)
         window->setMaximumSize(qtMaximum);
     // Qt rewrites the hints with its own bounds whenever they change.
-    native::setSizeBounds(window, minimum, maximum);
+    setNativeBounds(window, minimum, maximum);
+    return own;
 }
 
 void askFrameBeforeShowing(QWidget *window)
@@ -68,12 +88,11 @@ void raiseNow(QWidget *window)
         window->raise();
 }
 
-// A window manager stacks a window it has not activated below the active
-// one as it maps it, and takes a request to raise it only after that: on the
-// window's first exposure.
-class RaiseOnceExposed final : public QObject {
+// Runs an action at the window's next exposure, once: the first after a show
+// comes once the window system has the window and before its first frame.
+class OnceExposed final : public QObject {
 public:
-    explicit RaiseOnceExposed(QWidget *window) : QObject(window), m_window(window)
+    OnceExposed(QWidget *window, std::function<void()> action) : QObject(window), m_action(std::move(action))
     {
         window->windowHandle()->installEventFilter(this);
     }
@@ -81,24 +100,53 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
-            raiseNow(m_window);
+            watched->removeEventFilter(this);
+            m_action();
             deleteLater();
         }
         return false;
     }
 
 private:
+    std::function<void()> m_action;
+};
+
+// Tells the window system at every show that a window belongs to another.
+class Belonging final : public QObject {
+public:
+    Belonging(QWidget *window, QWidget *owner) : QObject(window), m_window(window), m_owner(owner)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            new OnceExposed(m_window, [this] { native::setToplevelParent(m_window, m_owner); });
+        return false;
+    }
+
+private:
     QWidget *m_window;
+    QWidget *m_owner;
 };
 
 } // namespace
 
 void raiseWithoutActivating(QWidget *window)
 {
+    // A window manager stacks a window it has not activated below the active
+    // one as it maps it, and takes a request to raise it only after that: on
+    // the window's first exposure.
     if (window->windowHandle() && !window->windowHandle()->isExposed())
-        new RaiseOnceExposed(window);
+        new OnceExposed(window, [window] { raiseNow(window); });
     else
         raiseNow(window);
+}
+
+void belongTo(QWidget *window, QWidget *owner)
+{
+    new Belonging(window, owner);
 }
 
 void showActive(QWidget *window)

@@ -25,9 +25,11 @@ namespace chrovant::window {
 
 // Bounds the client size the window manager lets the user give the window.
 // Qt resizes the window itself where it is outside new bounds, which on X11
-// would also ask for a position: there they reach the window manager alone,
-// and Qt's own bounds only widen to the window's size.
-void boundClientSize(QWidget *window, QSize minimum, QSize maximum);
+// would also ask for a position, and would refuse a tiling window manager's
+// size: on X11 and Wayland they reach the window system alone, and Qt's own
+// bounds only widen to the window's size (X11) or go (Wayland). Whether the
+// window system took them so; Qt holds them otherwise.
+bool boundClientSize(QWidget *window, QSize minimum, QSize maximum);
 
 // Asks the window manager, where it can tell, for the frame it will give a
 // window that is about to show for the first time, so that the window can
@@ -48,6 +50,12 @@ void requestClientSize(QWidget *window, QSize client);
 // Raises a window just shown above the others, leaving the keys where they
 // are.
 void raiseWithoutActivating(QWidget *window);
+
+// Tells the window system at each show that the window belongs to owner, as
+// a dialog does, so that a tiling compositor floats it over the owner rather
+// than giving it a tile; Qt's own transient parent would also move the keys.
+// Wayland only: elsewhere the windows stay as they are.
+void belongTo(QWidget *window, QWidget *owner);
 
 // Shows the window in front of the others and makes it the active one.
 void showActive(QWidget *window);
