@@ -3,6 +3,7 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
+#include "access/screen_reader_view.h"
 #include "app/guarded.h"
 #include "app/idle_inhibitor.h"
 #include "app/message_box.h"
@@ -16,7 +17,9 @@
 #include "readout.h"
 #include "readout/readout_background.h"
 #include "readout/readout_label.h"
+#include "readout/spoken_readout.h"
 #include "run_control.h"
+#include "spoken.h"
 #include "tick_schedule.h"
 #include "ui_TForm1.h"
 #include "window/description_properties.h"
@@ -112,7 +115,17 @@ TForm1::TForm1(QWidget *parent)
     connect(ui->Button3, &QPushButton::clicked, this, app::guarded(this, &TForm1::Button3Click));
     auto *keys = new keys::ButtonKeys({ui->Button1, ui->Button2, ui->Button3}, {ui->Button1, ui->Button2}, this);
     connect(keys, &keys::ButtonKeys::keyReleased, this, app::guarded(this, &TForm1::Button1KeyUp));
-    new keys::FocusMark({ui->Button1, ui->Button2, ui->Button3}, this);
+    auto *focusMark = new keys::FocusMark({ui->Button1, ui->Button2, ui->Button3}, this);
+
+    // A screen reader meets the readout as one sentence, then the buttons
+    // left to right, all in Japanese; never the key-code echo nor the mark.
+    m_spokenReadout = new readout::SpokenReadout(this, {ui->Label5, ui->Label4, ui->Label2, ui->Label3, ui->Label1},
+                                                 [this] { return spokenReadoutText(); });
+    access::describeWindow(this, {m_spokenReadout, ui->Button1, ui->Button3, ui->Button2});
+    access::hideFromScreenReaders(ui->Label6);
+    access::hideFromScreenReaders(focusMark);
+    setCaption(windowTitle().toStdString());
+    setButton1Caption(ui->Button1->text().toStdString());
 }
 
 // QWidget's destructor hides the window, which must not reach this one's
@@ -343,6 +356,7 @@ std::string TForm1::button1Caption() const
 void TForm1::setButton1Caption(std::string_view caption)
 {
     ui->Button1->setText(fromUtf8(caption));
+    ui->Button1->setAccessibleName(fromUtf8(spokenCaption(caption)));
 }
 
 void TForm1::setEnabled(Button which, bool enabled)
@@ -388,13 +402,24 @@ void TForm1::paintBackground(Colour colour)
 void TForm1::setCaption(std::string_view caption)
 {
     setWindowTitle(fromUtf8(caption));
+    setAccessibleName(fromUtf8(spokenCaption(caption)));
+}
+
+QString TForm1::spokenReadoutText() const
+{
+    const auto shown = [](const ReadoutLabel *field) { return field->text().toStdString(); };
+    return fromUtf8(spokenReadout(clockState.mode, shown(ui->Label5), shown(ui->Label2), shown(ui->Label1)));
 }
 
 void TForm1::setTimer1Enabled(bool enabled)
 {
+    const bool stopping = m_timer1Enabled && !enabled;
     m_timer1Enabled = enabled;
     armTimer1();
     keepScreenOnWhileCounting();
+    // Where the count stops or a countdown ends, never while it runs.
+    if (stopping)
+        m_spokenReadout->announce();
 }
 
 void TForm1::changeEvent(QEvent *event)

@@ -21,7 +21,8 @@ class IdleInhibitor;
 }
 namespace chrovant::readout {
 class ReadoutLabel;
-}
+class SpokenReadout;
+} // namespace chrovant::readout
 namespace chrovant::window {
 class FullScreen;
 class OuterGeometry;
@@ -91,6 +92,7 @@ private:
     [[nodiscard]] chrovant::readout::ReadoutLabel *readoutField(chrovant::Label label) const;
     void paintBackground(chrovant::Colour colour);
     void keepScreenOnWhileCounting();
+    [[nodiscard]] QString spokenReadoutText() const;
 
     std::unique_ptr<Ui::TForm1> ui;
     QTimer *Timer1;
@@ -98,6 +100,7 @@ private:
     chrovant::window::SeenTracker *m_seen;
     chrovant::window::OuterGeometry *m_geometry;
     chrovant::window::FullScreen *m_fullScreen;
+    chrovant::readout::SpokenReadout *m_spokenReadout;
     std::unique_ptr<chrovant::app::IdleInhibitor> m_idleInhibitor;
     // Button1, Button2 and Button3's left edges as made, which full screen
     // moves across with the fields.

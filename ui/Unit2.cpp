@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Unit2.h"
 
+#include "access/screen_reader_view.h"
 #include "app/file_list_details.h"
 #include "app/guarded.h"
 #include "ui_TForm2.h"
@@ -25,6 +26,7 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     ui->setupUi(this);
     chrovant::window::applyDescriptionProperties(this);
     chrovant::window::keepDescriptionSize(this);
+    chrovant::access::describeWindow(this);
     connect(ui->Button1, &QPushButton::clicked, this, chrovant::app::guarded(this, &TForm2::Button1Click));
     connect(ui->Button2, &QPushButton::clicked, this, chrovant::app::guarded(this, &TForm2::Button2Click));
 }
