@@ -1,13 +1,16 @@
 # SPDX-License-Identifier: MIT
 # What the benchmarks that measure a running program on X11 share: a fresh
-# Xvfb on a free display for each measurement, the subject's window, its
-# and the X server's CPU over a span, and medians. Sourced by a script that
-# sets bench_name first; SPAN and ROUNDS (defaults 5 s and 5) give the span
-# and the rounds.
+# Xvfb on a free display for each measurement (and openbox where one is
+# needed), the subject's window, its CPU and wake-ups and the X server's CPU
+# over a span, and medians. Sourced by a script that sets bench_name first;
+# SPAN and ROUNDS (defaults 5 s and 5) give the span and the rounds.
 #
 # CPU is the time a process's threads ran (/proc/PID/task/*/schedstat, to
 # the nanosecond; utime+stime in clock ticks where the kernel keeps no
-# schedstat), in % of one core.
+# schedstat), in % of one core. A wake-up is a thread going to sleep and
+# being woken again: its voluntary context switches. Involuntary ones, and
+# schedstat's count of times run, also count the preemptions that other
+# load on the machine causes, which say nothing about the subject.
 
 export LC_ALL=C # decimal points in EPOCHREALTIME and printf
 
@@ -58,6 +61,7 @@ ticks_per_second=$(getconf CLK_TCK)
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work # Qt wants one, and it keeps the runs apart
 xvfb_pid=
+wm_pid=
 subject_pid=
 sleeper_pid=
 
@@ -101,9 +105,26 @@ start_xvfb() {
     die "no X server could be started on :150 to :249 (see Xvfb's own messages with Xvfb :150)"
 }
 
+# Ends the window manager too, if one was started.
 stop_xvfb() {
+    stop "$wm_pid"
+    wm_pid=
     stop "$xvfb_pid"
     xvfb_pid=
+}
+
+# Openbox with its default settings, not the user's, on the current X
+# server, once it manages the screen.
+start_openbox() {
+    XDG_CONFIG_HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$wm_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    tail -n 20 "$work/openbox.log" >&2
+    die "openbox did not start"
 }
 
 # The time a process's threads ran, in nanoseconds. Tick-sampled utime and
@@ -125,6 +146,17 @@ cpu_ns() {
     echo $(((fields[11] + fields[12]) * 1000000000 / ticks_per_second))
 }
 
+# The voluntary context switches of all a process's threads.
+wakeups() {
+    local total=0 task key value _
+    for task in "/proc/$1/task/"*/status; do
+        while read -r key value _; do
+            if [ "$key" = voluntary_ctxt_switches: ]; then total=$((total + value)); fi
+        done 2>/dev/null <"$task" || continue # a thread that just ended
+    done
+    echo "$total"
+}
+
 # Sets subject_pid and window.
 start_subject() {
     local title=$1
@@ -144,13 +176,14 @@ readout_moves() {
 }
 
 # The running subject and the X server over the span, after the warm-up;
-# sets sample to "subject% X% sum%".
+# sets sample to "subject% X% sum%" and wakeups_per_second.
 sample_span() {
     local name=$1
     sleep "$warmup"
-    local subject_before xvfb_before started subject_after xvfb_after ended
+    local subject_before xvfb_before wakeups_before started subject_after xvfb_after wakeups_after ended
     subject_before=$(cpu_ns "$subject_pid")
     xvfb_before=$(cpu_ns "$xvfb_pid")
+    wakeups_before=$(wakeups "$subject_pid")
     started=$EPOCHREALTIME
     # In the background, so that a TERM or INT ends the run at once.
     sleep "$span" &
@@ -159,12 +192,15 @@ sample_span() {
     sleeper_pid=
     subject_after=$(cpu_ns "$subject_pid")
     xvfb_after=$(cpu_ns "$xvfb_pid")
+    wakeups_after=$(wakeups "$subject_pid")
     ended=$EPOCHREALTIME
     kill -0 "$subject_pid" 2>/dev/null || die "the $name ended during the measurement"
     # Percent of one core over the span as it really passed.
     sample=$(awk -v s=$((subject_after - subject_before)) -v x=$((xvfb_after - xvfb_before)) \
         -v t0="$started" -v t1="$ended" \
         'BEGIN { t = t1 - t0; printf "%.2f %.2f %.2f", s / t / 1e7, x / t / 1e7, (s + x) / t / 1e7 }')
+    wakeups_per_second=$(awk -v w=$((wakeups_after - wakeups_before)) -v t0="$started" -v t1="$ended" \
+        'BEGIN { printf "%.1f", w / (t1 - t0) }')
 }
 
 median() {
