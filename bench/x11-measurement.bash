@@ -82,12 +82,14 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 # A fresh X server on the first free display from :150; a display taken
-# between the check and the start shows as Xvfb ending at once.
+# between the check and the start shows as Xvfb ending at once. It does not
+# reset when its last client leaves: while it resets it refuses the next one,
+# such as a window manager starting just after a probe of the screen.
 start_xvfb() {
     local display=150
     while [ "$display" -lt 250 ]; do
         if [ ! -e "/tmp/.X11-unix/X$display" ] && [ ! -e "/tmp/.X$display-lock" ]; then
-            Xvfb ":$display" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+            Xvfb ":$display" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
             xvfb_pid=$!
             for _ in $(seq 100); do
                 kill -0 "$xvfb_pid" 2>/dev/null || break
