@@ -113,8 +113,8 @@ protected:
 
 TEST_P(ReadoutDrawingTest, fastestDrawingIsTheXServersOnlyWhereItCanBe)
 {
-    EXPECT_EQ(server.field->drawsInXServer(), !expectQtOnly);
-    EXPECT_FALSE(qt.field->drawsInXServer());
+    EXPECT_EQ(server.field->drawsInWindowSystem(), !expectQtOnly);
+    EXPECT_FALSE(qt.field->drawsInWindowSystem());
 }
 
 TEST_P(ReadoutDrawingTest, bothWaysLeaveTheSamePixels)
