@@ -87,8 +87,11 @@ struct FieldWindow {
     }
     [[nodiscard]] QImage shot() const
     {
-        const QImage whole = window.isWindow() ? window.screen()->grabWindow(window.winId()).toImage()
-                                               : waylandScreen().copy(window.geometry());
+        const qreal ratio = window.devicePixelRatioF();
+        const QImage whole =
+            window.isWindow()
+                ? window.screen()->grabWindow(window.winId()).toImage()
+                : waylandScreen().copy(QRectF(QPointF(window.pos()) * ratio, QSizeF(window.size()) * ratio).toRect());
         return whole.convertToFormat(QImage::Format_RGB32);
     }
 

@@ -145,15 +145,16 @@ public:
     {
         QWindow *window = field.window()->windowHandle();
         // The cells are in device pixels, which are the surface's units only
-        // where Qt's Wayland scale is 1.
+        // where Qt's Wayland scale is 1; and where Qt scales the window
+        // itself, its rounding of the field's place is not yet matched.
         wl_surface *parent = window ? native::surfaceOf(window) : nullptr;
-        if (!parent || native::bufferScaleOf(window) != 1 || !makeClearPixel())
+        if (!parent || native::bufferScaleOf(window) != 1 || field.devicePixelRatioF() != 1 || !makeClearPixel())
             return false;
         if (parent != m_parent)
             makeSurfaces(parent);
         const QPointF logical = field.mapTo(field.window(), QPointF()) +
                                 QPointF(window->frameMargins().left(), window->frameMargins().top());
-        const QPoint at = (logical * field.devicePixelRatioF()).toPoint();
+        const QPoint at = logical.toPoint();
         // Takes effect with Qt's next frame of the window, which moves the
         // field's background with it.
         if (at != m_fieldAt) {
