@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
-// Both ways a readout field draws, side by side on a real X server: the cells
-// copied inside the X server must leave the same pixels as Qt's painting,
+// Both ways a readout field draws, side by side on a real display server:
+// the window system's cells must leave the same pixels as Qt's painting,
 // whatever happens to the window, in a face whose digits and blank are as
 // wide and in the readout's own, where a blank is narrower. Run under Xvfb,
-// at any scale factor; argument --expect-qt where the server's pixels are
-// not the ones the cells are made in.
+// at any scale factor, or under weston started with --debug, whose
+// screenshooter shows what the compositor made of the sub-surfaces; argument
+// --expect-qt where the server's pixels are not the ones the cells are made in.
 #include "readout/readout_label.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
@@ -22,11 +26,43 @@ namespace {
 
 bool expectQtOnly = false;
 
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// A Wayland client cannot read the screen: weston's screenshooter writes it
+// to a file.
+QImage waylandScreen()
+{
+    QTemporaryDir folder;
+    QProcess shooter;
+    shooter.setWorkingDirectory(folder.path());
+    shooter.start(QStringLiteral("weston-screenshooter"), {});
+    if (!shooter.waitForFinished(10000) || shooter.exitCode() != 0)
+        return {};
+    const QStringList shots = QDir(folder.path()).entryList({QStringLiteral("*.png")});
+    return shots.size() == 1 ? QImage(folder.filePath(shots.first())) : QImage();
+}
+
+// On Wayland, where windows go is the compositor's choice: both fields'
+// windows are panels of one full-screen window, which a screenshot shows whole.
+QWidget *sharedHost()
+{
+    if (!onWayland())
+        return nullptr;
+    static auto *host = new QWidget; // for the whole run
+    if (!host->isVisible())
+        host->showFullScreen();
+    return host;
+}
+
 // A window of the readout's background holding one field.
 struct FieldWindow {
     FieldWindow(ReadoutLabel::Drawing drawing, QPoint at, const char *family)
-        : family(QString::fromUtf8(family)), field(new ReadoutLabel(&window, drawing))
+        : family(QString::fromUtf8(family)), window(sharedHost()), field(new ReadoutLabel(&window, drawing))
     {
+        window.setAutoFillBackground(true);
         QPalette colours = window.palette();
         colours.setColor(QPalette::WindowText, Qt::white);
         colours.setColor(QPalette::Window, Qt::black);
@@ -51,7 +87,12 @@ struct FieldWindow {
     }
     [[nodiscard]] QImage shot() const
     {
-        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = window.devicePixelRatioF();
+        const QImage whole =
+            window.isWindow()
+                ? window.screen()->grabWindow(window.winId()).toImage()
+                : waylandScreen().copy(QRectF(QPointF(window.pos()) * ratio, QSizeF(window.size()) * ratio).toRect());
+        return whole.convertToFormat(QImage::Format_RGB32);
     }
 
     QString family;
@@ -63,8 +104,8 @@ class ReadoutDrawingTest : public ::testing::TestWithParam<const char *> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&server.window));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&qt.window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(server.window.window()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(qt.window.window()));
         settle();
     }
 
@@ -111,10 +152,10 @@ protected:
     FieldWindow qt{ReadoutLabel::Drawing::QtOnly, {20, 400}, GetParam()};
 };
 
-TEST_P(ReadoutDrawingTest, fastestDrawingIsTheXServersOnlyWhereItCanBe)
+TEST_P(ReadoutDrawingTest, fastestDrawingIsTheWindowSystemsOnlyWhereItCanBe)
 {
-    EXPECT_EQ(server.field->drawsInXServer(), !expectQtOnly);
-    EXPECT_FALSE(qt.field->drawsInXServer());
+    EXPECT_EQ(server.field->drawsInWindowSystem(), !expectQtOnly);
+    EXPECT_FALSE(qt.field->drawsInWindowSystem());
 }
 
 TEST_P(ReadoutDrawingTest, bothWaysLeaveTheSamePixels)
@@ -176,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(Faces, ReadoutDrawingTest, ::testing::Values("IPAGothic
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    if (!qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
     // As the program's application object sets it.
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);

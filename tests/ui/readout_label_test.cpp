@@ -39,7 +39,7 @@ protected:
 // The offscreen platform answers the X11 interface too, with no X server.
 TEST_F(ReadoutLabelTest, offscreenFieldsPaintThroughQt)
 {
-    EXPECT_FALSE(field.drawsInXServer());
+    EXPECT_FALSE(field.drawsInWindowSystem());
 }
 
 TEST_F(ReadoutLabelTest, unchangedTextRepaintsNothing)

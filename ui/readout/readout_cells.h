@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: MIT
-// A readout field drawn on X11 without Qt's backing store: each character's
-// ink on the background is uploaded once as a pixmap, and a new text copies
-// the cells that changed straight into the field's own window. Copies inside
-// the X server cost the program and the server far less than Qt's flush of
-// the backing store, which waits for the server on every tick.
+// A readout field drawn by the window system without Qt's backing store:
+// each character's ink on the background is handed over once as a cell, and
+// a new text shows the cells that changed.
+//
+// On X11 the cells are pixmaps copied inside the X server into the field's
+// own window: Qt's flush of the backing store waits for the server on every
+// tick. On Wayland each character is a sub-surface of the field's own above
+// the window, and a tick attaches the new character's buffer: Qt's backing
+// store copies the whole window into its other buffer on every tick while
+// the compositor still holds the last one.
 #pragma once
 
+#include "placement.h"
+
 #include <QColor>
-#include <QPoint>
-#include <QRect>
-#include <QWindow>
+#include <QSize>
 
 #include <memory>
+
+class QWidget;
 
 namespace chrovant::readout {
 
@@ -19,29 +26,35 @@ class GlyphSet;
 
 class ReadoutCells {
 public:
-    // None off X11, or where the screen's pixels are not 24-bit colour in
-    // 32-bit words of this machine's byte order, the only layout the cells
-    // are made in.
+    // The window system's cells where the program runs on X11 or Wayland and
+    // the screen's pixels are as the cells are made; none elsewhere.
     [[nodiscard]] static std::unique_ptr<ReadoutCells> make();
 
     virtual ~ReadoutCells() = default;
 
-    // Whether the window shows the screen's own pixel layout; nothing else is
-    // drawn before it does.
-    [[nodiscard]] virtual bool attach(WId window) = 0;
+    // Whether the field needs a native window of its own, which Qt neither
+    // fills nor paints; otherwise Qt paints the background under the cells.
+    [[nodiscard]] virtual bool drawsInOwnWindow() const = 0;
+
+    // Whether the cells can draw for the field as its window is now; nothing
+    // else is drawn before they can. Cheap where nothing changed.
+    [[nodiscard]] virtual bool attach(QWidget &field) = 0;
 
     // The characters' images and the background the cells are made from;
     // the cells are made again only when either changed.
     virtual void drawWith(const std::shared_ptr<GlyphSet> &glyphs, const QColor &background) = 0;
 
-    // In the window's device pixels. A cell holds its character's ink at
-    // inkTopLeft on the background around it; a digit's cell is as large
-    // as every digit's ink where the digits leave room for that, so that one
-    // copy replaces a digit. None for a blank.
-    [[nodiscard]] virtual QRect cellArea(char character, QPoint inkTopLeft) = 0;
-    virtual void fill(const QRect &area) = 0;
-    virtual void copy(char character, QPoint inkTopLeft) = 0;
-    virtual void flush() = 0;
+    // Every character, and the background of a field of that many device
+    // pixels where the cells draw it.
+    virtual void showAll(const Placement &placement, QSize deviceSize) = 0;
+    // The characters that changed: the tick's drawing, without allocation.
+    virtual void showChanged(const Placement &before, const Placement &after) = 0;
+    // Nothing, while the field is hidden.
+    virtual void hide() = 0;
 };
+
+// Each platform's cells, none off it; ReadoutCells::make() tries them in turn.
+[[nodiscard]] std::unique_ptr<ReadoutCells> makeX11Cells();
+[[nodiscard]] std::unique_ptr<ReadoutCells> makeWaylandCells();
 
 } // namespace chrovant::readout

@@ -1,20 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "readout_cells.h"
 
+#include "cell_images.h"
 #include "glyph_set.h"
 #include "native/x11_connection.h"
 #include "shared_cache.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QSysInfo>
+#include <QWidget>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <limits>
 
 namespace chrovant::readout {
 
@@ -63,7 +62,7 @@ public:
     };
 
     CellSet(xcb_connection_t *xcb, std::shared_ptr<GlyphSet> glyphs, const QColor &background)
-        : m_xcb(xcb), m_glyphs(std::move(glyphs)), m_background(background)
+        : m_xcb(xcb), m_images(std::move(glyphs), background)
     {
     }
     ~CellSet()
@@ -78,7 +77,7 @@ public:
 
     [[nodiscard]] bool madeFrom(const GlyphSet &glyphs, const QColor &background) const
     {
-        return m_glyphs.get() == &glyphs && m_background == background;
+        return m_images.madeFrom(glyphs, background);
     }
 
     // Made on first use.
@@ -87,53 +86,14 @@ public:
         const std::size_t index = GlyphSet::indexOf(character);
         if (!m_made[index]) {
             m_made[index] = true;
-            make(character, gc);
+            const CellImages::Cell made = m_images.make(character);
+            if (!made.image.isNull())
+                m_cells[index] = {upload(made.image, gc), made.area};
         }
         return m_cells[index];
     }
 
 private:
-    [[nodiscard]] static QRect inkOf(const GlyphSet::Glyph &glyph) { return {glyph.deviceOffset, glyph.image.size()}; }
-
-    // Every digit's ink from the pen on the baseline, or an empty rectangle
-    // where a cell that large would reach into the next digit's ink.
-    QRect digitArea()
-    {
-        if (m_digitAreaKnown)
-            return m_digitArea;
-        m_digitAreaKnown = true;
-        QRect area;
-        qreal narrowest = std::numeric_limits<qreal>::max();
-        for (char digit = '0'; digit <= '9'; ++digit) {
-            const GlyphSet::Glyph &glyph = m_glyphs->glyph(digit);
-            area |= inkOf(glyph);
-            narrowest = std::min(narrowest, glyph.advance);
-        }
-        // Pens are rounded apart: the next one may be a pixel nearer.
-        const int nearestNextPen = static_cast<int>(std::ceil(narrowest * m_glyphs->pixelRatio())) - 1;
-        if (area.width() <= nearestNextPen)
-            m_digitArea = area;
-        return m_digitArea;
-    }
-
-    void make(char character, xcb_gcontext_t gc)
-    {
-        const GlyphSet::Glyph &glyph = m_glyphs->glyph(character);
-        if (glyph.image.isNull())
-            return;
-        const QRect ink = inkOf(glyph);
-        const QRect digits = character >= '0' && character <= '9' ? digitArea() : QRect();
-        const QRect area = digits.isEmpty() ? ink : digits;
-
-        QImage cell(area.size(), QImage::Format_RGB32);
-        cell.fill(m_background);
-        // In device pixels, placed exactly.
-        QImage inkImage = glyph.image.toImage();
-        inkImage.setDevicePixelRatio(1);
-        QPainter(&cell).drawImage(ink.topLeft() - area.topLeft(), inkImage);
-        m_cells[GlyphSet::indexOf(character)] = {upload(cell, gc), area.translated(-ink.topLeft())};
-    }
-
     xcb_pixmap_t upload(const QImage &cell, xcb_gcontext_t gc)
     {
         const xcb_pixmap_t pixmap = xcb_generate_id(m_xcb);
@@ -153,12 +113,9 @@ private:
     }
 
     xcb_connection_t *m_xcb;
-    std::shared_ptr<GlyphSet> m_glyphs;
-    QColor m_background;
+    CellImages m_images;
     std::array<Cell, GlyphSet::kCharacters> m_cells{};
     std::array<bool, GlyphSet::kCharacters> m_made{};
-    QRect m_digitArea;
-    bool m_digitAreaKnown = false;
 };
 
 std::shared_ptr<CellSet> sharedCells(xcb_connection_t *xcb, const std::shared_ptr<GlyphSet> &glyphs,
@@ -178,9 +135,17 @@ public:
             xcb_free_gc(m_xcb, m_gc);
     }
 
-    bool attach(WId window) override
+    bool drawsInOwnWindow() const override { return true; }
+
+    bool attach(QWidget &field) override
     {
-        m_window = static_cast<xcb_window_t>(window);
+        const auto window = static_cast<xcb_window_t>(field.winId());
+        if (m_gc && window == m_window)
+            return true;
+        if (m_gc)
+            xcb_free_gc(m_xcb, m_gc);
+        m_gc = 0;
+        m_window = window;
         const native::ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
             xcb_get_window_attributes_reply(m_xcb, xcb_get_window_attributes(m_xcb, m_window), nullptr));
         const bool sameVisual = attributes && attributes->visual == native::firstScreen(m_xcb)->root_visual;
@@ -202,7 +167,37 @@ public:
         xcb_change_gc(m_xcb, m_gc, XCB_GC_FOREGROUND, &pixel);
     }
 
-    void fill(const QRect &area) override
+    void showAll(const Placement &placement, QSize deviceSize) override
+    {
+        fill(QRect(QPoint(0, 0), deviceSize));
+        for (const Placed &shown : placement)
+            copy(shown);
+        xcb_flush(m_xcb);
+    }
+
+    // In the common case of a digit replacing a digit one copy, as a digit's
+    // cell covers any digit's ink.
+    void showChanged(const Placement &before, const Placement &after) override
+    {
+        // All the old ink first: a character that moved may have left some
+        // where its neighbour's new cell goes.
+        for (std::size_t i = 0; i < kMaxFieldLength; ++i) {
+            const QRect oldInk = before[i].deviceRect();
+            if (before[i] != after[i] && !oldInk.isEmpty() && !cellArea(after[i]).contains(oldInk))
+                fill(oldInk);
+        }
+        for (std::size_t i = 0; i < kMaxFieldLength; ++i) {
+            if (before[i] != after[i])
+                copy(after[i]);
+        }
+        xcb_flush(m_xcb);
+    }
+
+    // The X server keeps the hidden window's pixels.
+    void hide() override {}
+
+private:
+    void fill(const QRect &area)
     {
         const xcb_rectangle_t rectangle{static_cast<std::int16_t>(area.x()), static_cast<std::int16_t>(area.y()),
                                         static_cast<std::uint16_t>(area.width()),
@@ -210,23 +205,23 @@ public:
         xcb_poly_fill_rectangle(m_xcb, m_window, m_gc, 1, &rectangle);
     }
 
-    QRect cellArea(char character, QPoint inkTopLeft) override
+    QRect cellArea(const Placed &shown)
     {
-        return m_cells->cell(character, m_gc).area.translated(inkTopLeft);
+        return shown.image ? m_cells->cell(shown.character, m_gc).area.translated(shown.origin) : QRect();
     }
 
-    void copy(char character, QPoint inkTopLeft) override
+    void copy(const Placed &shown)
     {
-        const CellSet::Cell &cell = m_cells->cell(character, m_gc);
+        if (!shown.image)
+            return;
+        const CellSet::Cell &cell = m_cells->cell(shown.character, m_gc);
         if (!cell.pixmap)
             return;
-        const QRect to = cell.area.translated(inkTopLeft);
+        const QRect to = cell.area.translated(shown.origin);
         xcb_copy_area(m_xcb, cell.pixmap, m_window, m_gc, 0, 0, static_cast<std::int16_t>(to.x()),
                       static_cast<std::int16_t>(to.y()), static_cast<std::uint16_t>(to.width()),
                       static_cast<std::uint16_t>(to.height()));
     }
-
-    void flush() override { xcb_flush(m_xcb); }
 
 private:
     xcb_connection_t *m_xcb;
@@ -237,7 +232,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<ReadoutCells> ReadoutCells::make()
+std::unique_ptr<ReadoutCells> makeX11Cells()
 {
     xcb_connection_t *xcb = native::connection();
     if (!xcb || !screenTakesRgb32(xcb, native::firstScreen(xcb)))

@@ -22,7 +22,7 @@ ReadoutLabel::ReadoutLabel(QWidget *parent, Drawing drawing) : QWidget(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (drawing == Drawing::Fastest)
         m_cells = ReadoutCells::make();
-    if (m_cells) {
+    if (m_cells && m_cells->drawsInOwnWindow()) {
         // A window of the field's own, which Qt neither fills nor paints.
         setAttribute(Qt::WA_DontCreateNativeAncestors);
         setAttribute(Qt::WA_NativeWindow);
@@ -48,7 +48,7 @@ void ReadoutLabel::setText(const QString &text)
 
 void ReadoutLabel::setReadoutText(std::string_view text)
 {
-    text = text.substr(0, kMaxLength);
+    text = text.substr(0, kMaxFieldLength);
     if (text == std::string_view(m_chars.data(), m_length))
         return;
     const Characters previous = m_chars;
@@ -64,8 +64,10 @@ void ReadoutLabel::setReadoutText(std::string_view text)
     const Placement before = placed(previous, previousLength);
     const Placement after = placed(m_chars, m_length);
     if (m_cells) {
-        if (m_cellsAttached)
-            drawChangedInXServer(before, after);
+        if (m_cellsAttached) {
+            m_cells->drawWith(m_glyphs, palette().color(QPalette::Window));
+            m_cells->showChanged(before, after);
+        }
         return;
     }
 
@@ -73,7 +75,7 @@ void ReadoutLabel::setReadoutText(std::string_view text)
     // at once: a posted update would cost the tick another pass of the event
     // loop and a few allocations inside Qt.
     QRect dirty;
-    for (std::size_t i = 0; i < kMaxLength; ++i) {
+    for (std::size_t i = 0; i < kMaxFieldLength; ++i) {
         if (before[i] != after[i])
             dirty |= inkRect(before[i]) | inkRect(after[i]);
     }
@@ -109,7 +111,7 @@ int roundHalfUp(qreal value)
 
 // Each character on whole device pixels, the pen's and the ink's offsets
 // rounded apart, so that a character keeps its ink's place within a cell.
-ReadoutLabel::Placement ReadoutLabel::placed(const Characters &chars, std::size_t length)
+Placement ReadoutLabel::placed(const Characters &chars, std::size_t length)
 {
     Placement placement{};
     GlyphSet &set = glyphs();
@@ -119,7 +121,7 @@ ReadoutLabel::Placement ReadoutLabel::placed(const Characters &chars, std::size_
     for (std::size_t i = 0; i < length; ++i) {
         const GlyphSet::Glyph &shown = set.glyph(chars[i]);
         if (!shown.image.isNull())
-            placement[i] = {&shown.image, QPoint(roundHalfUp(pen * ratio), baseline) + shown.deviceOffset};
+            placement[i] = {chars[i], &shown.image, QPoint(roundHalfUp(pen * ratio), baseline) + shown.deviceOffset};
         pen += shown.advance;
     }
     return placement;
@@ -127,7 +129,7 @@ ReadoutLabel::Placement ReadoutLabel::placed(const Characters &chars, std::size_
 
 // An eighth of a device pixel past the corner: at a fractional pixel ratio,
 // Qt rounds the point the way it rounds the field's own place in the window,
-// as the X server's copy into the field's window does.
+// as the window system's cells do.
 QPointF ReadoutLabel::logicalOrigin(const Placed &shown) const
 {
     return (QPointF(shown.origin) + QPointF(0.125, 0.125)) / m_glyphs->pixelRatio();
@@ -142,7 +144,7 @@ void ReadoutLabel::paintEvent(QPaintEvent *event)
 {
     dropStaleGlyphs(); // moved to a screen of another pixel ratio
     if (m_cells) {
-        drawAllInXServer();
+        drawAllFromCells();
         return;
     }
     QPainter painter(this);
@@ -154,55 +156,33 @@ void ReadoutLabel::paintEvent(QPaintEvent *event)
 
 QPaintEngine *ReadoutLabel::paintEngine() const
 {
-    return m_cells ? nullptr : QWidget::paintEngine();
+    return m_cells && m_cells->drawsInOwnWindow() ? nullptr : QWidget::paintEngine();
 }
 
-void ReadoutLabel::drawAllInXServer()
+void ReadoutLabel::drawAllFromCells()
 {
-    if (!m_cellsAttached) {
-        if (!m_cells->attach(winId())) {
-            dropXServerDrawing();
-            return;
-        }
-        m_cellsAttached = true;
+    if (!m_cells->attach(*this)) {
+        dropCells();
+        return;
     }
+    m_cellsAttached = true;
     const Placement placement = placed(m_chars, m_length);
     m_cells->drawWith(m_glyphs, palette().color(QPalette::Window));
-    m_cells->fill(QRect(QPoint(0, 0), (QSizeF(size()) * m_glyphs->pixelRatio()).toSize() + QSize(1, 1)));
-    for (std::size_t i = 0; i < m_length; ++i) {
-        if (placement[i].image)
-            m_cells->copy(m_chars[i], placement[i].origin);
-    }
-    m_cells->flush();
+    m_cells->showAll(placement, (QSizeF(size()) * m_glyphs->pixelRatio()).toSize() + QSize(1, 1));
 }
 
-// The tick's drawing: no allocation, one flush, and in the common case of a
-// digit replacing a digit one copy, as a digit's cell covers any digit's ink.
-void ReadoutLabel::drawChangedInXServer(const Placement &before, const Placement &after)
+// The window system's pixels are not as the cells are made: Qt paints the
+// field.
+void ReadoutLabel::dropCells()
 {
-    m_cells->drawWith(m_glyphs, palette().color(QPalette::Window));
-    // All the old ink first: a character that moved may have left some where
-    // its neighbour's new cell goes.
-    for (std::size_t i = 0; i < kMaxLength; ++i) {
-        const QRect oldInk = before[i].deviceRect();
-        if (before[i] != after[i] && !oldInk.isEmpty() &&
-            !m_cells->cellArea(m_chars[i], after[i].origin).contains(oldInk))
-            m_cells->fill(oldInk);
-    }
-    for (std::size_t i = 0; i < kMaxLength; ++i) {
-        if (before[i] != after[i] && after[i].image)
-            m_cells->copy(m_chars[i], after[i].origin);
-    }
-    m_cells->flush();
-}
-
-// The window's pixels are not as the cells are made: Qt paints the field.
-void ReadoutLabel::dropXServerDrawing()
-{
+    const bool ownWindow = m_cells->drawsInOwnWindow();
     m_cells.reset();
-    setAttribute(Qt::WA_PaintOnScreen, false);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
-    setAttribute(Qt::WA_NoSystemBackground, false);
+    m_cellsAttached = false;
+    if (ownWindow) {
+        setAttribute(Qt::WA_PaintOnScreen, false);
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+        setAttribute(Qt::WA_NoSystemBackground, false);
+    }
     update();
 }
 
@@ -249,10 +229,17 @@ void ReadoutLabel::changeEvent(QEvent *event)
         // new text colour needs new images...
         if (dropStaleGlyphs())
             update();
-        // ...but the X server's cells carry the background as well.
+        // ...but the cells carry the background as well.
         if (m_cellsAttached && isVisible())
-            drawAllInXServer();
+            drawAllFromCells();
     }
+}
+
+void ReadoutLabel::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (m_cellsAttached)
+        m_cells->hide();
 }
 
 void ReadoutLabel::fitToText()

@@ -5,11 +5,14 @@
 // repaints just the ink of the characters that changed. No layout pass
 // follows a change of text.
 //
-// On X11 the field draws from cells held in the X server instead
-// (readout_cells.h), into a native window of its own that Qt
-// does not paint; everywhere else, and wherever the X server's pixels are
-// not as expected, it paints through Qt. The choice is made once.
+// On X11 and Wayland the window system draws the field from cells it holds
+// instead (readout_cells.h): on X11 into a native window of the field's own
+// that Qt does not paint, on Wayland into sub-surfaces above the window.
+// Everywhere else, and wherever the window system's pixels are not as
+// expected, the field paints through Qt. The choice is made once.
 #pragma once
+
+#include "placement.h"
 
 #include <QWidget>
 
@@ -41,31 +44,23 @@ public:
     void centreInkBetween(const QWidget &before, const QWidget &after);
 
     [[nodiscard]] QSize sizeHint() const override;
-    [[nodiscard]] bool drawsInXServer() const { return m_cells != nullptr; }
-    // None while the X server draws the field.
+    [[nodiscard]] bool drawsInWindowSystem() const { return m_cells != nullptr; }
+    // None while the field's own window is drawn by the window system.
     [[nodiscard]] QPaintEngine *paintEngine() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
-    static constexpr std::size_t kMaxLength = 4;
-    using Characters = std::array<char, kMaxLength>;
+    using Characters = std::array<char, kMaxFieldLength>;
 
-    struct Placed {
-        const QPixmap *image; // null for a blank
-        QPoint origin;        // in the field's device pixels, the same for both ways of drawing
-        [[nodiscard]] QRect deviceRect() const { return image ? QRect(origin, image->size()) : QRect(); }
-        bool operator==(const Placed &) const = default;
-    };
-    using Placement = std::array<Placed, kMaxLength>;
     [[nodiscard]] Placement placed(const Characters &chars, std::size_t length);
     [[nodiscard]] QRect inkRect(const Placed &shown) const;
     [[nodiscard]] QPointF logicalOrigin(const Placed &shown) const;
-    void drawChangedInXServer(const Placement &before, const Placement &after);
-    void drawAllInXServer();
-    void dropXServerDrawing();
+    void drawAllFromCells();
+    void dropCells();
     GlyphSet &glyphs();
     // Drops glyphs made for another font, colour or pixel ratio; whether it did.
     bool dropStaleGlyphs();

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// Qt's own Wayland connection, on which the program makes a few surfaces of
+// its own, and the surfaces Qt made for its windows; built only where
+// libwayland-client is.
+#pragma once
+
+class QWindow;
+struct wl_compositor;
+struct wl_display;
+struct wl_shm;
+struct wl_subcompositor;
+struct wl_surface;
+
+namespace chrovant::native {
+
+struct WaylandGlobals {
+    wl_display *display;
+    wl_compositor *compositor;
+    wl_subcompositor *subcompositor;
+    wl_shm *shm;
+};
+
+// Bound once on Qt's connection and kept while it lasts. None off Wayland
+// or where the compositor lacks one of them.
+[[nodiscard]] const WaylandGlobals *waylandGlobals();
+
+// The window's surface, none before Qt made it. It changes when Qt hides
+// the window and shows it again.
+[[nodiscard]] wl_surface *surfaceOf(QWindow *window);
+
+// How many buffer pixels Qt gives the window's surface per surface unit.
+[[nodiscard]] double bufferScaleOf(QWindow *window);
+
+} // namespace chrovant::native

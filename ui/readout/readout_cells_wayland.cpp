@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: MIT
+#include "cell_images.h"
+#include "glyph_set.h"
+#include "native/wayland_connection.h"
+#include "readout_cells.h"
+#include "shared_cache.h"
+
+#include <QSysInfo>
+#include <QWidget>
+#include <QWindow>
+#include <QtDebug>
+
+#include <wayland-client.h>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <array>
+#include <string_view>
+
+namespace chrovant::readout {
+
+namespace {
+
+// QImage's RGB32 and ARGB32_Premultiplied are Wayland's XRGB8888 and
+// ARGB8888 in a little-endian machine's memory.
+wl_buffer *bufferHolding(wl_shm *shm, const QImage &image, wl_shm_format format)
+{
+    const auto bytes = static_cast<std::size_t>(image.sizeInBytes());
+    const int fd = memfd_create("chrovant-cell", MFD_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    std::size_t written = 0;
+    while (written < bytes) {
+        const ssize_t now = write(fd, image.constBits() + written, bytes - written);
+        if (now <= 0)
+            break;
+        written += static_cast<std::size_t>(now);
+    }
+    wl_buffer *buffer = nullptr;
+    if (written == bytes) {
+        wl_shm_pool *pool = wl_shm_create_pool(shm, fd, static_cast<std::int32_t>(bytes));
+        buffer = wl_shm_pool_create_buffer(pool, 0, image.width(), image.height(),
+                                           static_cast<std::int32_t>(image.bytesPerLine()), format);
+        // The buffer keeps the memory.
+        wl_shm_pool_destroy(pool);
+    }
+    close(fd);
+    return buffer;
+}
+
+// Every character's cell as a buffer, made at once and shared like the
+// glyphs; a surface that shows a character only attaches its buffer.
+class CellBuffers {
+public:
+    struct Cell {
+        wl_buffer *buffer = nullptr; // none for a blank
+        QRect area;                  // from the top left of the character's ink
+    };
+
+    CellBuffers(wl_shm *shm, std::shared_ptr<GlyphSet> glyphs, const QColor &background)
+        : m_images(std::move(glyphs), background)
+    {
+        for (char character : std::string_view("0123456789: ")) {
+            const CellImages::Cell made = m_images.make(character);
+            Cell &cell = m_cells[GlyphSet::indexOf(character)];
+            if (made.image.isNull())
+                continue;
+            cell = {bufferHolding(shm, made.image, WL_SHM_FORMAT_XRGB8888), made.area};
+            if (!cell.buffer)
+                qWarning("chrovant: no shared memory for the readout's character '%c'", character);
+        }
+    }
+    ~CellBuffers()
+    {
+        for (const Cell &cell : m_cells) {
+            if (cell.buffer)
+                wl_buffer_destroy(cell.buffer);
+        }
+    }
+    CellBuffers(const CellBuffers &) = delete;
+    CellBuffers &operator=(const CellBuffers &) = delete;
+
+    [[nodiscard]] bool madeFrom(const GlyphSet &glyphs, const QColor &background) const
+    {
+        return m_images.madeFrom(glyphs, background);
+    }
+    [[nodiscard]] const Cell &cell(char character) const { return m_cells[GlyphSet::indexOf(character)]; }
+
+private:
+    CellImages m_images;
+    std::array<Cell, GlyphSet::kCharacters> m_cells{};
+};
+
+std::shared_ptr<CellBuffers> sharedCells(wl_shm *shm, const std::shared_ptr<GlyphSet> &glyphs, const QColor &background)
+{
+    static SharedCache<CellBuffers> sets;
+    return sets.get([&](const CellBuffers &set) { return set.madeFrom(*glyphs, background); },
+                    [&] { return std::make_shared<CellBuffers>(shm, glyphs, background); });
+}
+
+// A surface of the program's own, placed on a parent, that takes no input:
+// clicks belong to the window below.
+struct ChildSurface {
+    wl_surface *surface = nullptr;
+    wl_subsurface *subsurface = nullptr;
+
+    void make(const native::WaylandGlobals &globals, wl_surface *parent)
+    {
+        surface = wl_compositor_create_surface(globals.compositor);
+        subsurface = wl_subcompositor_get_subsurface(globals.subcompositor, surface, parent);
+        wl_region *nothing = wl_compositor_create_region(globals.compositor);
+        wl_surface_set_input_region(surface, nothing);
+        wl_region_destroy(nothing);
+    }
+    void destroy()
+    {
+        if (subsurface)
+            wl_subsurface_destroy(subsurface);
+        if (surface)
+            wl_surface_destroy(surface);
+        *this = {};
+    }
+};
+
+// The field is a sub-surface of the window's surface, with a clear pixel
+// only to be shown; each character is a sub-surface of the field's, which
+// the field's commit shows all at once. The window's own pixels, painted by
+// Qt, are the background around the cells.
+class WaylandReadoutCells final : public ReadoutCells {
+public:
+    explicit WaylandReadoutCells(const native::WaylandGlobals &globals) : m_globals(globals) {}
+    ~WaylandReadoutCells() override
+    {
+        destroySurfaces();
+        if (m_clear)
+            wl_buffer_destroy(m_clear);
+    }
+    WaylandReadoutCells(const WaylandReadoutCells &) = delete;
+    WaylandReadoutCells &operator=(const WaylandReadoutCells &) = delete;
+
+    bool drawsInOwnWindow() const override { return false; }
+
+    bool attach(QWidget &field) override
+    {
+        QWindow *window = field.window()->windowHandle();
+        // The cells are in device pixels, which are the surface's units only
+        // where Qt's Wayland scale is 1; and where Qt scales the window
+        // itself, its rounding of the field's place is not yet matched.
+        wl_surface *parent = window ? native::surfaceOf(window) : nullptr;
+        if (!parent || native::bufferScaleOf(window) != 1 || field.devicePixelRatioF() != 1 || !makeClearPixel())
+            return false;
+        if (parent != m_parent)
+            makeSurfaces(parent);
+        const QPointF logical = field.mapTo(field.window(), QPointF()) +
+                                QPointF(window->frameMargins().left(), window->frameMargins().top());
+        const QPoint at = logical.toPoint();
+        // Takes effect with Qt's next frame of the window, which moves the
+        // field's background with it.
+        if (at != m_fieldAt) {
+            wl_subsurface_set_position(m_field.subsurface, at.x(), at.y());
+            m_fieldAt = at;
+        }
+        return true;
+    }
+
+    void drawWith(const std::shared_ptr<GlyphSet> &glyphs, const QColor &background) override
+    {
+        if (m_cells && m_cells->madeFrom(*glyphs, background))
+            return;
+        m_cells = sharedCells(m_globals.shm, glyphs, background);
+        forgetShown();
+    }
+
+    void showAll(const Placement &placement, QSize) override { show(placement); }
+
+    void showChanged(const Placement &, const Placement &after) override { show(after); }
+
+    // Qt may make the window's surface anew when it shows it again.
+    void hide() override
+    {
+        destroySurfaces();
+        wl_display_flush(m_globals.display);
+    }
+
+private:
+    bool makeClearPixel()
+    {
+        if (!m_clear) {
+            QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+            pixel.fill(Qt::transparent);
+            m_clear = bufferHolding(m_globals.shm, pixel, WL_SHM_FORMAT_ARGB8888);
+        }
+        return m_clear != nullptr;
+    }
+
+    void makeSurfaces(wl_surface *parent)
+    {
+        destroySurfaces();
+        m_parent = parent;
+        m_field.make(m_globals, parent);
+        wl_subsurface_set_desync(m_field.subsurface);
+        wl_surface_attach(m_field.surface, m_clear, 0, 0);
+        for (ChildSurface &character : m_characters)
+            character.make(m_globals, m_field.surface);
+    }
+
+    void destroySurfaces()
+    {
+        for (ChildSurface &character : m_characters)
+            character.destroy();
+        m_field.destroy();
+        m_parent = nullptr;
+        m_fieldAt = kNowhere;
+        forgetShown();
+    }
+
+    void forgetShown()
+    {
+        m_shown = {};
+        m_shownAt.fill(kNowhere);
+    }
+
+    // No allocation: a character that changed attaches its cell's buffer,
+    // where it moved after a new place; the field's commit shows them all.
+    void show(const Placement &placement)
+    {
+        if (!m_field.surface)
+            return;
+        for (std::size_t i = 0; i < kMaxFieldLength; ++i) {
+            const Placed &shown = placement[i];
+            if (shown == m_shown[i])
+                continue;
+            m_shown[i] = shown;
+            wl_surface *surface = m_characters[i].surface;
+            const CellBuffers::Cell *cell = shown.image ? &m_cells->cell(shown.character) : nullptr;
+            if (!cell || !cell->buffer) {
+                wl_surface_attach(surface, nullptr, 0, 0);
+                wl_surface_commit(surface);
+                continue;
+            }
+            const QPoint at = shown.origin + cell->area.topLeft();
+            if (at != m_shownAt[i]) {
+                wl_subsurface_set_position(m_characters[i].subsurface, at.x(), at.y());
+                m_shownAt[i] = at;
+            }
+            wl_surface_attach(surface, cell->buffer, 0, 0);
+            wl_surface_damage(surface, 0, 0, cell->area.width(), cell->area.height());
+            wl_surface_commit(surface);
+        }
+        wl_surface_commit(m_field.surface);
+        wl_display_flush(m_globals.display);
+    }
+
+    static constexpr QPoint kNowhere{-1000000, -1000000};
+
+    const native::WaylandGlobals &m_globals;
+    wl_buffer *m_clear = nullptr;
+    wl_surface *m_parent = nullptr;
+    ChildSurface m_field;
+    std::array<ChildSurface, kMaxFieldLength> m_characters;
+    QPoint m_fieldAt = kNowhere;
+    std::shared_ptr<CellBuffers> m_cells;
+    Placement m_shown{};
+    std::array<QPoint, kMaxFieldLength> m_shownAt = {kNowhere, kNowhere, kNowhere, kNowhere};
+};
+
+} // namespace
+
+std::unique_ptr<ReadoutCells> makeWaylandCells()
+{
+    const native::WaylandGlobals *globals = native::waylandGlobals();
+    if (!globals || QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+        return nullptr;
+    return std::make_unique<WaylandReadoutCells>(*globals);
+}
+
+} // namespace chrovant::readout
