@@ -87,6 +87,13 @@ wl_surface *surfaceOf(QWindow *window)
     return window->handle() ? static_cast<wl_surface *>(nativeResource("surface", window)) : nullptr;
 }
 
+xdg_toplevel *toplevelOf(QWindow *window)
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !window->handle())
+        return nullptr;
+    return static_cast<xdg_toplevel *>(nativeResource("xdg_toplevel", window));
+}
+
 double bufferScaleOf(QWindow *window)
 {
     return window->handle() ? window->handle()->devicePixelRatio() : 1;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Qt's own Wayland connection, on which the program makes a few surfaces of
-// its own, and the surfaces Qt made for its windows; built only where
-// libwayland-client is.
+// its own, and the surfaces and top-levels Qt made for its windows; built
+// only where libwayland-client is.
 #pragma once
 
 class QWindow;
@@ -10,6 +10,7 @@ struct wl_display;
 struct wl_shm;
 struct wl_subcompositor;
 struct wl_surface;
+struct xdg_toplevel;
 
 namespace chrovant::native {
 
@@ -27,6 +28,10 @@ struct WaylandGlobals {
 // The window's surface, none before Qt made it. It changes when Qt hides
 // the window and shows it again.
 [[nodiscard]] wl_surface *surfaceOf(QWindow *window);
+
+// The window's xdg-shell top-level, none off Wayland or before Qt made it;
+// it changes as the surface does.
+[[nodiscard]] xdg_toplevel *toplevelOf(QWindow *window);
 
 // How many buffer pixels Qt gives the window's surface per surface unit.
 [[nodiscard]] double bufferScaleOf(QWindow *window);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "wayland_toplevel.h"
 
-#include <QGuiApplication>
+#include "wayland_connection.h"
+
 #include <QWidget>
 #include <QWindow>
-#include <qpa/qplatformnativeinterface.h>
 
 #include <wayland-client.h>
 
@@ -19,12 +19,8 @@ enum Request : std::uint32_t { kSetParent = 1, kSetMaxSize = 7, kSetMinSize = 8 
 
 wl_proxy *toplevel(const QWidget *window)
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !window ||
-        !window->windowHandle() || !window->windowHandle()->handle())
-        return nullptr;
-    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-    return native ? static_cast<wl_proxy *>(native->nativeResourceForWindow("xdg_toplevel", window->windowHandle()))
-                  : nullptr;
+    return window && window->windowHandle() ? reinterpret_cast<wl_proxy *>(toplevelOf(window->windowHandle()))
+                                            : nullptr;
 }
 
 } // namespace
