@@ -124,9 +124,10 @@ struct ChildSurface {
 };
 
 // The field is a sub-surface of the window's surface, with a clear pixel
-// only to be shown; each character is a sub-surface of the field's, which
-// the field's commit shows all at once. The window's own pixels, painted by
-// Qt, are the background around the cells.
+// only to be shown; each character is a sub-surface of the field's that
+// shows its new cell at its own commit, so that a tick commits only what
+// changed. The window's own pixels, painted by Qt, are the background around
+// the cells.
 class WaylandReadoutCells final : public ReadoutCells {
 public:
     explicit WaylandReadoutCells(const native::WaylandGlobals &globals) : m_globals(globals) {}
@@ -201,8 +202,10 @@ private:
         m_field.make(m_globals, parent);
         wl_subsurface_set_desync(m_field.subsurface);
         wl_surface_attach(m_field.surface, m_clear, 0, 0);
-        for (ChildSurface &character : m_characters)
+        for (ChildSurface &character : m_characters) {
             character.make(m_globals, m_field.surface);
+            wl_subsurface_set_desync(character.subsurface);
+        }
     }
 
     void destroySurfaces()
@@ -221,12 +224,13 @@ private:
         m_shownAt.fill(kNowhere);
     }
 
-    // No allocation: a character that changed attaches its cell's buffer,
-    // where it moved after a new place; the field's commit shows them all.
+    // No allocation: a character that changed attaches its cell's buffer;
+    // where it moved, the field's commit takes its new place.
     void show(const Placement &placement)
     {
         if (!m_field.surface)
             return;
+        bool moved = false;
         for (std::size_t i = 0; i < kMaxFieldLength; ++i) {
             const Placed &shown = placement[i];
             if (shown == m_shown[i])
@@ -243,12 +247,14 @@ private:
             if (at != m_shownAt[i]) {
                 wl_subsurface_set_position(m_characters[i].subsurface, at.x(), at.y());
                 m_shownAt[i] = at;
+                moved = true;
             }
             wl_surface_attach(surface, cell->buffer, 0, 0);
             wl_surface_damage(surface, 0, 0, cell->area.width(), cell->area.height());
             wl_surface_commit(surface);
         }
-        wl_surface_commit(m_field.surface);
+        if (moved)
+            wl_surface_commit(m_field.surface);
         wl_display_flush(m_globals.display);
     }
 
