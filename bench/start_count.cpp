@@ -82,7 +82,7 @@ class StartCountPlugin final : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "start_count.json")
 
 public:
-    QObject *create(const QString &, const QString &specification) override { return new StartCount(specification); }
+    QObject *create(const QString &, const QString &size) override { return new StartCount(size); }
 };
 
 } // namespace
