@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 // Window tests need one application object for the whole run; they draw on
-// Qt's offscreen platform unless told otherwise.
+// Qt's offscreen platform unless told otherwise. Qt for Windows is built
+// without it (it needs FreeType): there they run on the system's own.
 #include "app/application.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
+#ifndef Q_OS_WIN
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     chrovant::app::Application application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
