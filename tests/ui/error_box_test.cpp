@@ -4,7 +4,6 @@
 #include "app/application.h"
 #include "exception.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -67,14 +66,12 @@ class ErrorInHandlerTest : public WindowsFixture {};
 
 TEST_F(ErrorInHandlerTest, failedSaveIsShownAndTheProgramGoesOn)
 {
-    // A link into a folder that does not exist: the dialog accepts the name,
-    // the file cannot be created.
+    // A name in a folder that does not exist: the dialog accepts it, the file
+    // cannot be created.
     QTemporaryDir folder;
-    const QString impossible = folder.filePath(QStringLiteral("laps.csv"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("missing/laps.csv"), impossible));
-    whenModalOpens<QFileDialog>([&folder](QFileDialog *dialog) {
-        dialog->setOption(QFileDialog::DontConfirmOverwrite); // the link shows as a file
-        typeFileName(dialog, folder.filePath(QStringLiteral("laps.csv")));
+    const QString impossible = folder.filePath(QStringLiteral("missing/laps.csv"));
+    whenModalOpens<QFileDialog>([&impossible](QFileDialog *dialog) {
+        typeFileName(dialog, impossible);
         static_cast<QDialog *>(dialog)->accept();
     });
     const auto shown = captureErrorBox();
