@@ -23,7 +23,7 @@ TEST_F(MainWindowTest, firstShowEmptiesTheLapListButARestoreDoesNot)
 {
     EXPECT_EQ(lapMemo()->toPlainText(), "");
     type(Qt::Key_L);
-    Form1->showMinimized();
+    minimise();
     Form1->showNormal();
     QApplication::processEvents();
     EXPECT_EQ(lapMemo()->toPlainText(), "0 , 0 , 0 , 0\n");

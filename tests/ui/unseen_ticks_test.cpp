@@ -28,7 +28,7 @@ TEST_F(UnseenTicksTest, countUpSleepsWhileMinimisedAndShowsThePresentOnRestore)
 {
     type(Qt::Key_Return);
     ASSERT_TRUE(timer1()->isActive());
-    Form1->showMinimized();
+    minimise();
     EXPECT_FALSE(timer1()->isActive());
 
     clock.advanceMs(65'432);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace chrovant::testing {
 
@@ -63,6 +64,12 @@ static QWidget *focusAfterActivation()
 {
     [[maybe_unused]] const bool focused = QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 1'000);
     return QApplication::focusWidget();
+}
+
+void WindowsFixture::minimise()
+{
+    Form1->showMinimized();
+    [[maybe_unused]] const bool hidden = QTest::qWaitFor([] { return !Form1->windowHandle()->isExposed(); }, 1'000);
 }
 
 void WindowsFixture::type(Qt::Key key, Qt::KeyboardModifiers modifiers)

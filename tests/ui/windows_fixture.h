@@ -43,6 +43,9 @@ protected:
     [[nodiscard]] static QStringList readout();
     [[nodiscard]] static QWidget *focused();
 
+    // The main window minimised, once the window system has taken it: a
+    // restore asked for before would be undone by a window manager.
+    static void minimise();
     // A key pressed and released on the focused widget, as a person types it.
     static void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void tickAfterMs(double milliseconds);
