@@ -10,6 +10,7 @@ struct wl_display;
 struct wl_shm;
 struct wl_subcompositor;
 struct wl_surface;
+struct wp_viewporter;
 struct xdg_toplevel;
 
 namespace chrovant::native {
@@ -19,6 +20,7 @@ struct WaylandGlobals {
     wl_compositor *compositor;
     wl_subcompositor *subcompositor;
     wl_shm *shm;
+    wp_viewporter *viewporter; // none where the compositor lacks it
 };
 
 // Bound once on Qt's connection and kept while it lasts. None off Wayland

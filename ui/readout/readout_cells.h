@@ -5,10 +5,12 @@
 //
 // On X11 the cells are pixmaps copied inside the X server into the field's
 // own window: Qt's flush of the backing store waits for the server on every
-// tick. On Wayland each character is a sub-surface of the field's own above
-// the window, and a tick attaches the new character's buffer: Qt's backing
-// store copies the whole window into its other buffer on every tick while
-// the compositor still holds the last one.
+// tick. On Wayland each character a place shows is a sub-surface of the
+// field's own above the window, holding its cell, and a tick shrinks the old
+// one and grows the new one: Qt's backing store copies the whole window into
+// its other buffer on every tick while the compositor still holds the last
+// one, and a new buffer on every tick comes back released, which wakes Qt's
+// Wayland threads.
 #pragma once
 
 #include "placement.h"

@@ -5,11 +5,13 @@
 #include "readout_cells.h"
 #include "shared_cache.h"
 
+#include <QPainter>
 #include <QSysInfo>
 #include <QWidget>
 #include <QWindow>
 #include <QtDebug>
 
+#include <viewporter-client-protocol.h>
 #include <wayland-client.h>
 
 #include <sys/mman.h>
@@ -17,6 +19,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace chrovant::readout {
 
@@ -50,7 +53,8 @@ wl_buffer *bufferHolding(wl_shm *shm, const QImage &image, wl_shm_format format)
 }
 
 // Every character's cell as a buffer, made at once and shared like the
-// glyphs; a surface that shows a character only attaches its buffer.
+// glyphs, with a row of the background above it: the pixel a character's
+// surface shrinks to when its place shows another one.
 class CellBuffers {
 public:
     struct Cell {
@@ -66,7 +70,10 @@ public:
             Cell &cell = m_cells[GlyphSet::indexOf(character)];
             if (made.image.isNull())
                 continue;
-            cell = {bufferHolding(shm, made.image, WL_SHM_FORMAT_XRGB8888), made.area};
+            QImage image(made.image.width(), made.image.height() + 1, QImage::Format_RGB32);
+            image.fill(background);
+            QPainter(&image).drawImage(0, 1, made.image);
+            cell = {bufferHolding(shm, image, WL_SHM_FORMAT_XRGB8888), made.area.adjusted(0, -1, 0, 0)};
             if (!cell.buffer)
                 qWarning("chrovant: no shared memory for the readout's character '%c'", character);
         }
@@ -86,6 +93,7 @@ public:
         return m_images.madeFrom(glyphs, background);
     }
     [[nodiscard]] const Cell &cell(char character) const { return m_cells[GlyphSet::indexOf(character)]; }
+    [[nodiscard]] const QColor &background() const { return m_images.background(); }
 
 private:
     CellImages m_images;
@@ -104,6 +112,7 @@ std::shared_ptr<CellBuffers> sharedCells(wl_shm *shm, const std::shared_ptr<Glyp
 struct ChildSurface {
     wl_surface *surface = nullptr;
     wl_subsurface *subsurface = nullptr;
+    wp_viewport *viewport = nullptr; // a character's, which shrinks it
 
     void make(const native::WaylandGlobals &globals, wl_surface *parent)
     {
@@ -115,6 +124,8 @@ struct ChildSurface {
     }
     void destroy()
     {
+        if (viewport)
+            wp_viewport_destroy(viewport);
         if (subsurface)
             wl_subsurface_destroy(subsurface);
         if (surface)
@@ -124,10 +135,13 @@ struct ChildSurface {
 };
 
 // The field is a sub-surface of the window's surface, with a clear pixel
-// only to be shown; each character is a sub-surface of the field's that
-// shows its new cell at its own commit, so that a tick commits only what
-// changed. The window's own pixels, painted by Qt, are the background around
-// the cells.
+// only to be shown. Each place of the field has a sub-surface of the field's
+// for each character it has shown, holding that character's cell from the
+// start; the one it shows now is whole, the others are shrunk to their
+// background pixel. A tick shrinks one and grows another: the compositor
+// gets no buffer, so none comes back released, and nothing wakes the
+// program's Wayland threads. The window's own pixels, painted by Qt, are the
+// background around the cells.
 class WaylandReadoutCells final : public ReadoutCells {
 public:
     explicit WaylandReadoutCells(const native::WaylandGlobals &globals) : m_globals(globals) {}
@@ -169,8 +183,9 @@ public:
     {
         if (m_cells && m_cells->madeFrom(*glyphs, background))
             return;
+        // The characters' surfaces hold the old cells.
+        destroyCharacters();
         m_cells = sharedCells(m_globals.shm, glyphs, background);
-        forgetShown();
     }
 
     void showAll(const Placement &placement, QSize) override { show(placement); }
@@ -185,6 +200,12 @@ public:
     }
 
 private:
+    struct Character {
+        ChildSurface child;
+        QPoint at = kNowhere; // in the field
+    };
+    using Place = std::array<Character, GlyphSet::kCharacters>;
+
     bool makeClearPixel()
     {
         if (!m_clear) {
@@ -202,30 +223,65 @@ private:
         m_field.make(m_globals, parent);
         wl_subsurface_set_desync(m_field.subsurface);
         wl_surface_attach(m_field.surface, m_clear, 0, 0);
-        for (ChildSurface &character : m_characters) {
-            character.make(m_globals, m_field.surface);
-            wl_subsurface_set_desync(character.subsurface);
-        }
     }
 
     void destroySurfaces()
     {
-        for (ChildSurface &character : m_characters)
-            character.destroy();
+        destroyCharacters();
         m_field.destroy();
         m_parent = nullptr;
         m_fieldAt = kNowhere;
-        forgetShown();
     }
 
-    void forgetShown()
+    void destroyCharacters()
     {
+        for (Place &place : m_places) {
+            for (Character &character : place) {
+                character.child.destroy();
+                character.at = kNowhere;
+            }
+        }
+        m_whole.fill(nullptr);
+        m_touchedCount = 0;
         m_shown = {};
-        m_shownAt.fill(kNowhere);
     }
 
-    // No allocation: a character that changed attaches its cell's buffer;
-    // where it moved, the field's commit takes its new place.
+    // The surface of a character at a place, made the first time the place
+    // shows it, with the cell it keeps.
+    Character &character(std::size_t place, char shown, const CellBuffers::Cell &cell)
+    {
+        Character &character = m_places[place][GlyphSet::indexOf(shown)];
+        ChildSurface &child = character.child;
+        if (!child.surface) {
+            child.make(m_globals, m_field.surface);
+            wl_subsurface_set_desync(child.subsurface);
+            child.viewport = wp_viewporter_get_viewport(m_globals.viewporter, child.surface);
+            wl_surface_attach(child.surface, cell.buffer, 0, 0);
+        }
+        return character;
+    }
+
+    // The cell's first pixel, of the background above the ink.
+    void shrink(Character &character)
+    {
+        const wl_fixed_t one = wl_fixed_from_int(1);
+        wp_viewport_set_source(character.child.viewport, 0, 0, one, one);
+        wp_viewport_set_destination(character.child.viewport, 1, 1);
+        m_touched[m_touchedCount++] = character.child.surface;
+    }
+
+    void grow(Character &character, QSize size)
+    {
+        const wl_fixed_t unset = wl_fixed_from_int(-1);
+        wp_viewport_set_source(character.child.viewport, unset, unset, unset, unset);
+        wp_viewport_set_destination(character.child.viewport, -1, -1);
+        wl_surface_damage(character.child.surface, 0, 0, size.width(), size.height());
+        m_touched[m_touchedCount++] = character.child.surface;
+    }
+
+    // No allocation once each place has shown each of its characters: the
+    // old character shrinks and the new one grows, each at its own commit;
+    // where a character moved, the field's commit takes its new place.
     void show(const Placement &placement)
     {
         if (!m_field.surface)
@@ -236,25 +292,26 @@ private:
             if (shown == m_shown[i])
                 continue;
             m_shown[i] = shown;
-            wl_surface *surface = m_characters[i].surface;
-            const CellBuffers::Cell *cell = shown.image ? &m_cells->cell(shown.character) : nullptr;
-            if (!cell || !cell->buffer) {
-                wl_surface_attach(surface, nullptr, 0, 0);
-                wl_surface_commit(surface);
+            if (Character *old = std::exchange(m_whole[i], nullptr))
+                shrink(*old);
+            const CellBuffers::Cell &cell = m_cells->cell(shown.character);
+            if (!shown.image || !cell.buffer)
                 continue;
-            }
-            const QPoint at = shown.origin + cell->area.topLeft();
-            if (at != m_shownAt[i]) {
-                wl_subsurface_set_position(m_characters[i].subsurface, at.x(), at.y());
-                m_shownAt[i] = at;
+            Character &now = character(i, shown.character, cell);
+            const QPoint at = shown.origin + cell.area.topLeft();
+            if (at != now.at) {
+                wl_subsurface_set_position(now.child.subsurface, at.x(), at.y());
+                now.at = at;
                 moved = true;
             }
-            wl_surface_attach(surface, cell->buffer, 0, 0);
-            wl_surface_damage(surface, 0, 0, cell->area.width(), cell->area.height());
-            wl_surface_commit(surface);
+            grow(now, cell.area.size());
+            m_whole[i] = &now;
         }
         if (moved)
             wl_surface_commit(m_field.surface);
+        for (std::size_t i = 0; i < m_touchedCount; ++i)
+            wl_surface_commit(m_touched[i]);
+        m_touchedCount = 0;
         wl_display_flush(m_globals.display);
     }
 
@@ -264,11 +321,13 @@ private:
     wl_buffer *m_clear = nullptr;
     wl_surface *m_parent = nullptr;
     ChildSurface m_field;
-    std::array<ChildSurface, kMaxFieldLength> m_characters;
     QPoint m_fieldAt = kNowhere;
     std::shared_ptr<CellBuffers> m_cells;
+    std::array<Place, kMaxFieldLength> m_places;
     Placement m_shown{};
-    std::array<QPoint, kMaxFieldLength> m_shownAt = {kNowhere, kNowhere, kNowhere, kNowhere};
+    std::array<Character *, kMaxFieldLength> m_whole{};
+    std::array<wl_surface *, 2 * kMaxFieldLength> m_touched{}; // the old and the new at each place
+    std::size_t m_touchedCount = 0;
 };
 
 } // namespace
@@ -276,7 +335,7 @@ private:
 std::unique_ptr<ReadoutCells> makeWaylandCells()
 {
     const native::WaylandGlobals *globals = native::waylandGlobals();
-    if (!globals || QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+    if (!globals || !globals->viewporter || QSysInfo::ByteOrder != QSysInfo::LittleEndian)
         return nullptr;
     return std::make_unique<WaylandReadoutCells>(*globals);
 }
