@@ -17,7 +17,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -53,8 +55,9 @@ wl_buffer *bufferHolding(wl_shm *shm, const QImage &image, wl_shm_format format)
 }
 
 // Every character's cell as a buffer, made at once and shared like the
-// glyphs, with a row of the background above it: the pixel a character's
-// surface shrinks to when its place shows another one.
+// glyphs. Each cell reaches up to a row of the background above every
+// character's ink: its first pixel, which a character's surface shrinks to
+// when its place shows another character, is background wherever it lies.
 class CellBuffers {
 public:
     struct Cell {
@@ -62,18 +65,31 @@ public:
         QRect area;                  // from the top left of the character's ink
     };
 
-    CellBuffers(wl_shm *shm, std::shared_ptr<GlyphSet> glyphs, const QColor &background)
-        : m_images(std::move(glyphs), background)
+    CellBuffers(wl_shm *shm, const std::shared_ptr<GlyphSet> &glyphs, const QColor &background)
+        : m_images(glyphs, background)
     {
-        for (char character : std::string_view("0123456789: ")) {
-            const CellImages::Cell made = m_images.make(character);
-            Cell &cell = m_cells[GlyphSet::indexOf(character)];
-            if (made.image.isNull())
+        constexpr std::string_view kShown = "0123456789: ";
+        std::array<CellImages::Cell, GlyphSet::kCharacters> made;
+        // From the baseline, as every place's cells stand on one.
+        const auto topOf = [&](char character) {
+            return glyphs->glyph(character).deviceOffset.y() + made[GlyphSet::indexOf(character)].area.top();
+        };
+        int backgroundRow = std::numeric_limits<int>::max();
+        for (char character : kShown) {
+            made[GlyphSet::indexOf(character)] = m_images.make(character);
+            if (!made[GlyphSet::indexOf(character)].image.isNull())
+                backgroundRow = std::min(backgroundRow, topOf(character) - 1);
+        }
+        for (char character : kShown) {
+            const CellImages::Cell &ink = made[GlyphSet::indexOf(character)];
+            if (ink.image.isNull())
                 continue;
-            QImage image(made.image.width(), made.image.height() + 1, QImage::Format_RGB32);
+            const int above = topOf(character) - backgroundRow;
+            QImage image(ink.image.width(), ink.image.height() + above, QImage::Format_RGB32);
             image.fill(background);
-            QPainter(&image).drawImage(0, 1, made.image);
-            cell = {bufferHolding(shm, image, WL_SHM_FORMAT_XRGB8888), made.area.adjusted(0, -1, 0, 0)};
+            QPainter(&image).drawImage(0, above, ink.image);
+            Cell &cell = m_cells[GlyphSet::indexOf(character)];
+            cell = {bufferHolding(shm, image, WL_SHM_FORMAT_XRGB8888), ink.area.adjusted(0, -above, 0, 0)};
             if (!cell.buffer)
                 qWarning("chrovant: no shared memory for the readout's character '%c'", character);
         }
@@ -261,7 +277,7 @@ private:
         return character;
     }
 
-    // The cell's first pixel, of the background above the ink.
+    // The cell's first pixel, of the background above every character's ink.
     void shrink(Character &character)
     {
         const wl_fixed_t one = wl_fixed_from_int(1);
