@@ -109,7 +109,6 @@ public:
         return m_images.madeFrom(glyphs, background);
     }
     [[nodiscard]] const Cell &cell(char character) const { return m_cells[GlyphSet::indexOf(character)]; }
-    [[nodiscard]] const QColor &background() const { return m_images.background(); }
 
 private:
     CellImages m_images;
@@ -258,7 +257,6 @@ private:
             }
         }
         m_whole.fill(nullptr);
-        m_touchedCount = 0;
         m_shown = {};
     }
 
@@ -283,7 +281,7 @@ private:
         const wl_fixed_t one = wl_fixed_from_int(1);
         wp_viewport_set_source(character.child.viewport, 0, 0, one, one);
         wp_viewport_set_destination(character.child.viewport, 1, 1);
-        m_touched[m_touchedCount++] = character.child.surface;
+        wl_surface_commit(character.child.surface);
     }
 
     void grow(Character &character, QSize size)
@@ -292,17 +290,16 @@ private:
         wp_viewport_set_source(character.child.viewport, unset, unset, unset, unset);
         wp_viewport_set_destination(character.child.viewport, -1, -1);
         wl_surface_damage(character.child.surface, 0, 0, size.width(), size.height());
-        m_touched[m_touchedCount++] = character.child.surface;
+        wl_surface_commit(character.child.surface);
     }
 
     // No allocation once each place has shown each of its characters: the
-    // old character shrinks and the new one grows, each at its own commit;
-    // where a character moved, the field's commit takes its new place.
+    // old character shrinks and the new one grows, each at its own commit.
+    // Where a character moved, the field commits its new place first.
     void show(const Placement &placement)
     {
         if (!m_field.surface)
             return;
-        bool moved = false;
         for (std::size_t i = 0; i < kMaxFieldLength; ++i) {
             const Placed &shown = placement[i];
             if (shown == m_shown[i])
@@ -317,17 +314,12 @@ private:
             const QPoint at = shown.origin + cell.area.topLeft();
             if (at != now.at) {
                 wl_subsurface_set_position(now.child.subsurface, at.x(), at.y());
+                wl_surface_commit(m_field.surface);
                 now.at = at;
-                moved = true;
             }
             grow(now, cell.area.size());
             m_whole[i] = &now;
         }
-        if (moved)
-            wl_surface_commit(m_field.surface);
-        for (std::size_t i = 0; i < m_touchedCount; ++i)
-            wl_surface_commit(m_touched[i]);
-        m_touchedCount = 0;
         wl_display_flush(m_globals.display);
     }
 
@@ -342,8 +334,6 @@ private:
     std::array<Place, kMaxFieldLength> m_places;
     Placement m_shown{};
     std::array<Character *, kMaxFieldLength> m_whole{};
-    std::array<wl_surface *, 2 * kMaxFieldLength> m_touched{}; // the old and the new at each place
-    std::size_t m_touchedCount = 0;
 };
 
 } // namespace
