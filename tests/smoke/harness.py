@@ -36,8 +36,8 @@ Session:
                expect_above(upper, lower, name)
   input        keys(*names, delay=None), ctrl(letter), hold(key, seconds),
                click(window, button, x, y, repeat), xdotool(*arguments)
-  pixels       screenshot(window=None), counting(window, seconds=0.5)
-               and the functions ink_box(image, crop) and changed_box(a, b)
+  pixels       screenshot(window=None), counting(window, seconds=0.5), also
+               as functions, and ink_box(image, crop) and changed_box(a, b)
   checks       check(ok, name, why=None), fail(name, why=None);
                raise Abort(name) ends the test as a failed check
 wait_until(predicate, seconds, interval) waits for a true value and gives it;
@@ -45,9 +45,13 @@ output(*command) gives what a tool prints.
 
 Run as a program, it runs a command on a private display and passes on its
 status: harness.py [--screen WxHxD] [--openbox | --weston-headless] -- COMMAND...
+The command finds the display server's process id in
+CHROVANT_DISPLAY_SERVER_PID. harness.py --counting WINDOW [--seconds S] says
+by its status whether a window's readout on $DISPLAY counts.
 """
 
 import argparse
+import ctypes
 import os
 import re
 import select
@@ -61,6 +65,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The main window's caption in any mode, whatever the version.
 MAIN_WINDOW = r"^Chrovant Ver[0-9.]+ ChrovantProject [0-9.]+ "
+PR_SET_PDEATHSIG = 1
 
 
 class Abort(Exception):
@@ -86,6 +91,22 @@ def output(*command, **options):
     """What a tool prints; read in UTF-8, whatever the program's locale."""
     return subprocess.run(command, check=True, stdout=subprocess.PIPE, text=True,
                           env={**os.environ, "LC_ALL": "C.UTF-8"}, **options).stdout
+
+
+def screenshot(window=None):
+    """The window's pixels (the whole screen without one) as a PPM image:
+    from the X server, or from sway where it runs."""
+    if window is None and "SWAYSOCK" in os.environ:
+        return subprocess.run(["grim", "-t", "ppm", "-"], check=True, stdout=subprocess.PIPE).stdout
+    return subprocess.run(["import", "-window", str(window or "root"), "ppm:-"], check=True,
+                          stdout=subprocess.PIPE).stdout
+
+
+def counting(window, seconds=0.5):
+    """Whether the window's pixels change within the time: a readout that
+    stands does not."""
+    first = screenshot(window)
+    return bool(wait_until(lambda: screenshot(window) != first, seconds, 0.05))
 
 
 def ink_box(image, crop=None):
@@ -143,6 +164,7 @@ class Session:
         self.logs = {}
         self.kept_running = []  # (process, what): each must still run at the end
         self.at_end = []
+        self.display_server = None
         home = os.path.join(self.work, "home")
         runtime = os.path.join(self.work, "runtime")
         os.makedirs(home)
@@ -174,7 +196,8 @@ class Session:
         test; its output goes to the log named, in the work folder."""
         out = open(os.path.join(self.work, log), "wb") if log else subprocess.DEVNULL
         process = subprocess.Popen(command, stdout=out, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
-                                   env={**os.environ, **(env or {})}, start_new_session=True, **options)
+                                   env={**os.environ, **(env or {})}, start_new_session=True,
+                                   preexec_fn=_end_with_parent, **options)
         self.processes.append(process)
         if log:
             self.logs[process.pid] = log
@@ -214,7 +237,7 @@ class Session:
         client leaves, and drops a client that connects meanwhile, such as a
         program started right after xdotool on a busy machine."""
         read, write = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{size}x{depth}", "-nolisten", "tcp",
+        self.display_server = self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{size}x{depth}", "-nolisten", "tcp",
                     "-noreset"], log="xvfb.log", pass_fds=(write,))
         os.close(write)
         number = b""
@@ -229,7 +252,9 @@ class Session:
         os.environ["DISPLAY"] = ":" + number.decode().strip()
 
     def openbox(self):
-        process = self.start(["openbox", "--sm-disable"], log="openbox.log")
+        # Openbox's own settings, not the user's.
+        process = self.start(["openbox", "--sm-disable"], log="openbox.log",
+                             env={"XDG_CONFIG_HOME": os.path.join(self.work, "openbox")})
         managed = lambda: "window id" in output("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", stderr=subprocess.DEVNULL)
         if not wait_until(managed, 30):
             raise Abort(f"openbox did not start: {self.log_of('openbox.log')}")
@@ -251,7 +276,7 @@ class Session:
         with open(config, "w") as ini:
             # No on-screen keyboard and no panel with a clock: nothing else draws.
             ini.write("[input-method]\npath=\n[shell]\npanel-position=none\n" + settings)
-        process = self.start(["weston", f"--config={config}", f"--backend={backend}", "--socket=chrovant-test",
+        process = self.display_server = self.start(["weston", f"--config={config}", f"--backend={backend}", "--socket=chrovant-test",
                               "--width=1280", "--height=1024", "--use-pixman", *options], log="weston.log")
         self.wait_for_file(os.path.join(os.environ["XDG_RUNTIME_DIR"], "chrovant-test"), "weston", "weston.log")
         self.must_keep_running(process, "weston", "weston.log")
@@ -375,19 +400,8 @@ class Session:
         subprocess.run(["xdotool", *arguments], check=True)
 
     # Pixels.
-    def screenshot(self, window=None):
-        """The window's pixels (the whole screen without one) as a PPM image:
-        from the X server, or from sway where it runs."""
-        if window is None and "SWAYSOCK" in os.environ:
-            return subprocess.run(["grim", "-t", "ppm", "-"], check=True, stdout=subprocess.PIPE).stdout
-        return subprocess.run(["import", "-window", str(window or "root"), "ppm:-"], check=True,
-                              stdout=subprocess.PIPE).stdout
-
-    def counting(self, window, seconds=0.5):
-        """Whether the window's pixels change within the time: a readout that
-        stands does not."""
-        first = self.screenshot(window)
-        return bool(wait_until(lambda: self.screenshot(window) != first, seconds, 0.05))
+    screenshot = staticmethod(screenshot)
+    counting = staticmethod(counting)
 
     # The end.
     def end(self):
@@ -407,6 +421,12 @@ class Session:
             self.fail("no check ran")
         print(f"{self.passed} passed, {len(self.failed)} failed", flush=True)
         return 1 if self.failed else 0
+
+
+def _end_with_parent():
+    """Ends the process when the test's process ends, even where it is
+    killed outright and cannot clean up."""
+    ctypes.CDLL(None).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
 def _end(process):
@@ -458,8 +478,11 @@ def _run_as_nobody(args):
         os.makedirs("/tmp/.X11-unix", mode=0o1777, exist_ok=True)
         os.chmod("/tmp/.X11-unix", 0o1777)
         script = os.path.join(home, "smoke", os.path.basename(sys.argv[0]))
-        return subprocess.run(["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "env",
-                               f"HOME={home}", sys.executable, script, *copied], cwd=home).returncode
+        test = subprocess.Popen(["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--pdeathsig=TERM",
+                                 "env", f"HOME={home}", sys.executable, script, *copied], cwd=home)
+        # ctest ends a test that runs too long with SIGTERM: the test cleans up.
+        signal.signal(signal.SIGTERM, lambda *_: test.terminate())
+        return test.wait()
     finally:
         shutil.rmtree(home, ignore_errors=True)
 
@@ -470,8 +493,13 @@ def _main():
     server = parser.add_mutually_exclusive_group()
     server.add_argument("--openbox", action="store_true", help="with openbox managing the X server's windows")
     server.add_argument("--weston-headless", action="store_true", help="on a headless weston instead of Xvfb")
+    parser.add_argument("--counting", metavar="WINDOW", type=int,
+                        help="instead: whether the readout in this window on $DISPLAY counts (status 0)")
+    parser.add_argument("--seconds", type=float, default=0.5, help="how long --counting watches")
     parser.add_argument("command", nargs=argparse.REMAINDER)
     options = parser.parse_args()
+    if options.counting:
+        sys.exit(0 if counting(options.counting, options.seconds) else 1)
     command = options.command[1:] if options.command[:1] == ["--"] else options.command
     # The command keeps the home it was given; only the display is new.
     session = Session(fresh_home=False)
@@ -479,12 +507,21 @@ def _main():
     try:
         if options.weston_headless:
             session.weston_headless()
+            # Under AddressSanitizer, whole stacks for what is allocated, so
+            # that the leak suppressions can tell what Qt's Wayland client
+            # leaves at exit from what the program leaves: the quick unwinder
+            # stops inside libwayland-client.
+            if os.environ.get("ASAN_OPTIONS"):
+                os.environ["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         else:
             width, height, depth = options.screen.split("x")
             session.xvfb(f"{width}x{height}", int(depth))
             if options.openbox:
                 session.openbox()
-        status = subprocess.run(command).returncode
+        # A benchmark measures the display server too.
+        os.environ["CHROVANT_DISPLAY_SERVER_PID"] = str(session.display_server.pid)
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+        status = subprocess.Popen(command, preexec_fn=_end_with_parent).wait()
     except Abort as abort:
         print(f"FAIL {abort}", file=sys.stderr)
     finally:
