@@ -32,8 +32,8 @@ Session:
                platform="xcb", log="program.log", env=None), log_of(name),
                wait_end(process, seconds), busy()
   windows      find_window(pattern, by="name"), window(pattern, what, by),
-               caption(window), focus(window), activate(window), geometry(window), expect_geometry(window, wanted, name),
-               expect_above(upper, lower, name)
+               caption(window), focus(window), activate(window), geometry(window),
+               expect_geometry(window, wanted, name), expect_above(upper, lower, name)
   input        keys(*names, delay=None), ctrl(letter), hold(key, seconds),
                click(window, button, x, y, repeat), xdotool(*arguments)
   pixels       screenshot(window=None), counting(window, seconds=0.5), also
@@ -44,7 +44,7 @@ wait_until(predicate, seconds, interval) waits for a true value and gives it;
 output(*command) gives what a tool prints.
 
 Run as a program, it runs a command on a private display and passes on its
-status: harness.py [--screen WxHxD] [--openbox | --weston-headless] -- COMMAND...
+status: harness.py [--screen WxHxD] [--openbox | --weston | --weston-headless] -- COMMAND...
 The command finds the display server's process id in
 CHROVANT_DISPLAY_SERVER_PID. harness.py --counting WINDOW [--seconds S] says
 by its status whether a window's readout on $DISPLAY counts.
@@ -140,7 +140,9 @@ class Geometry:
     def __init__(self, window):
         info = output("xwininfo", "-id", str(window))
         extents = output("xprop", "-id", str(window), "_NET_FRAME_EXTENTS")
-        left, right, top, bottom = map(int, re.findall(r"\d+", extents.split("=")[1])) if "=" in extents else (0,) * 4
+        # No extents without a window manager.
+        left, right, top, bottom = map(int, re.findall(r"\d+", extents.partition("=")[2])) if "=" in extents \
+            else (0, 0, 0, 0)
         field = lambda name: int(re.search(name + r":\s*(-?\d+)", info).group(1))
         self.client_w, self.client_h = field("Width"), field("Height")
         self.x = field("Absolute upper-left X") - left
@@ -161,8 +163,7 @@ class Session:
         self.passed = 0
         self.failed = []
         self.processes = []
-        self.logs = {}
-        self.kept_running = []  # (process, what): each must still run at the end
+        self.kept_running = []  # (process, what, log): each must still run at the end
         self.at_end = []
         self.display_server = None
         home = os.path.join(self.work, "home")
@@ -199,8 +200,6 @@ class Session:
                                    env={**os.environ, **(env or {})}, start_new_session=True,
                                    preexec_fn=_end_with_parent, **options)
         self.processes.append(process)
-        if log:
-            self.logs[process.pid] = log
         return process
 
     def start_program(self, command, platform="xcb", log="program.log", env=None):
@@ -237,8 +236,8 @@ class Session:
         client leaves, and drops a client that connects meanwhile, such as a
         program started right after xdotool on a busy machine."""
         read, write = os.pipe()
-        self.display_server = self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{size}x{depth}", "-nolisten", "tcp",
-                    "-noreset"], log="xvfb.log", pass_fds=(write,))
+        self.display_server = self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{size}x{depth}",
+                                          "-nolisten", "tcp", "-noreset"], log="xvfb.log", pass_fds=(write,))
         os.close(write)
         number = b""
         while not number.endswith(b"\n") and select.select([read], [], [], 30)[0]:
@@ -255,7 +254,8 @@ class Session:
         # Openbox's own settings, not the user's.
         process = self.start(["openbox", "--sm-disable"], log="openbox.log",
                              env={"XDG_CONFIG_HOME": os.path.join(self.work, "openbox")})
-        managed = lambda: "window id" in output("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", stderr=subprocess.DEVNULL)
+        managed = lambda: "window id" in output("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
+                                                stderr=subprocess.DEVNULL)
         if not wait_until(managed, 30):
             raise Abort(f"openbox did not start: {self.log_of('openbox.log')}")
         self.must_keep_running(process, "openbox", "openbox.log")
@@ -276,8 +276,9 @@ class Session:
         with open(config, "w") as ini:
             # No on-screen keyboard and no panel with a clock: nothing else draws.
             ini.write("[input-method]\npath=\n[shell]\npanel-position=none\n" + settings)
-        process = self.display_server = self.start(["weston", f"--config={config}", f"--backend={backend}", "--socket=chrovant-test",
-                              "--width=1280", "--height=1024", "--use-pixman", *options], log="weston.log")
+        process = self.display_server = self.start(
+            ["weston", f"--config={config}", f"--backend={backend}", "--socket=chrovant-test", "--width=1280",
+             "--height=1024", "--use-pixman", *options], log="weston.log")
         self.wait_for_file(os.path.join(os.environ["XDG_RUNTIME_DIR"], "chrovant-test"), "weston", "weston.log")
         self.must_keep_running(process, "weston", "weston.log")
         os.environ["WAYLAND_DISPLAY"] = "chrovant-test"
@@ -299,15 +300,21 @@ class Session:
         config = os.path.join(self.work, "sway.config")
         with open(config, "w") as file:
             file.write("\n".join(config_lines) + "\n")
-        process = self.start(["sway", "-c", config], log="sway.log",
-                             env={"WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_RENDERER": "pixman"})
+        process = self.start(["sway", "-c", config], log="sway.log", env={
+            "WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_RENDERER": "pixman"})
         runtime = os.environ["XDG_RUNTIME_DIR"]
-        ready = lambda: [name for name in os.listdir(runtime) if name.startswith("sway-ipc.")] and \
-            [name for name in os.listdir(runtime) if re.fullmatch(r"wayland-\d", name)]
-        if not wait_until(ready):
+
+        def sockets():
+            names = sorted(os.listdir(runtime))
+            ipc = [name for name in names if name.startswith("sway-ipc.")]
+            wayland = [name for name in names if re.fullmatch(r"wayland-\d", name)]
+            return ipc and wayland and (ipc[0], wayland[0])
+
+        found = wait_until(sockets)
+        if not found:
             raise Abort(f"sway did not start: {self.log_of('sway.log')}")
-        os.environ["SWAYSOCK"] = os.path.join(runtime, next(n for n in os.listdir(runtime) if n.startswith("sway-ipc.")))
-        os.environ["WAYLAND_DISPLAY"] = next(n for n in sorted(os.listdir(runtime)) if re.fullmatch(r"wayland-\d", n))
+        os.environ["SWAYSOCK"] = os.path.join(runtime, found[0])
+        os.environ["WAYLAND_DISPLAY"] = found[1]
         self.must_keep_running(process, "sway", "sway.log")
 
     def wine(self):
@@ -350,8 +357,11 @@ class Session:
 
     def expect_geometry(self, window, wanted, name):
         """Waits until the window's frame reads "x,y WxH" (or "WxH" alone)."""
-        now = wait_until(lambda: (lambda g: wanted in (str(g), g.size()) and g)(Geometry(window)))
-        return self.check(now, name, lambda: f"the window is at {Geometry(window)}, not {wanted}")
+        def there():
+            now = Geometry(window)
+            return wanted in (str(now), now.size())
+
+        return self.check(wait_until(there), name, lambda: f"the window is at {Geometry(window)}, not {wanted}")
 
     def expect_above(self, upper, lower, name):
         """Waits until one window stands above another in the window
@@ -492,6 +502,7 @@ def _main():
     parser.add_argument("--screen", default="1280x1024x24", help="WIDTHxHEIGHTxDEPTH of the X server")
     server = parser.add_mutually_exclusive_group()
     server.add_argument("--openbox", action="store_true", help="with openbox managing the X server's windows")
+    server.add_argument("--weston", action="store_true", help="on weston in a window of the X server")
     server.add_argument("--weston-headless", action="store_true", help="on a headless weston instead of Xvfb")
     parser.add_argument("--counting", metavar="WINDOW", type=int,
                         help="instead: whether the readout in this window on $DISPLAY counts (status 0)")
@@ -518,6 +529,8 @@ def _main():
             session.xvfb(f"{width}x{height}", int(depth))
             if options.openbox:
                 session.openbox()
+            if options.weston:
+                session.weston_x11()
         # A benchmark measures the display server too.
         os.environ["CHROVANT_DISPLAY_SERVER_PID"] = str(session.display_server.pid)
         signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
