@@ -5,9 +5,10 @@ prefix of its own: its window and caption, a count, a lap saved through the
 save dialog byte for byte, Japanese typed into the lap list saved in code
 page 932, a countdown red then blue, Ctrl+Q; then the installer, silent, the
 installed program, and the uninstaller leaving nothing behind.
-Usage: program_under_wine BUILD_DIR (where tools/build-windows put its files)"""
+Usage: program_under_wine.py BUILD_DIR (where tools/build-windows put its files)"""
 import glob
 import os
+import pwd
 import subprocess
 import sys
 import time
@@ -34,8 +35,7 @@ def test(s, program, setup):
     def background(window):
         """The colour of the main window's background, beside the readout."""
         return subprocess.run(["convert", "ppm:-", "-format", "%[pixel:p{8,8}]", "info:"],
-                              input=s.screenshot(window), check=True, stdout=subprocess.PIPE, text=False
-                              ).stdout.decode()
+                              input=s.screenshot(window), check=True, stdout=subprocess.PIPE).stdout.decode()
 
     def saved(name, wanted):
         path = os.path.join(drive, name)
@@ -108,8 +108,7 @@ def test(s, program, setup):
 
     # The installer, silent, for this user; the installed program; the
     # uninstaller, in place so that it is done when it returns.
-    user = os.path.join(drive, "users", os.environ.get("USER") or subprocess.run(
-        ["id", "-un"], check=True, stdout=subprocess.PIPE, text=True).stdout.strip())
+    user = os.path.join(drive, "users", pwd.getpwuid(os.getuid()).pw_name)
     installed = os.path.join(user, "AppData/Local/Programs/Chrovant")
     subprocess.run(["wine", setup, "/S"], check=True)
     s.check(os.path.isfile(os.path.join(installed, "chrovant.exe")), "the installer puts chrovant.exe in place")

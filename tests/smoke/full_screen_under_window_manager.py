@@ -37,9 +37,15 @@ def test(s, program, screen):
             return
         if os.environ.get("SCREENSHOT"):
             subprocess.run(["import", "-window", "root", os.environ["SCREENSHOT"]], check=True)
-        ink = readout_ink(int(216 * width / 700) + (height - 400) // 2)
-        s.check(ink and abs(ink[0] - (width - ink[2])) <= 4 and ink[1] > 0, f"{name}: the readout centred",
-                f"the readout's ink is {ink} on a screen {width} wide")
+        rows = int(216 * width / 700) + (height - 400) // 2
+
+        def centred():
+            ink = readout_ink(rows)
+            return ink and abs(ink[0] - (width - ink[2])) <= 4 and ink[1] > 0
+
+        # On a busy machine the layout may follow the new size a moment late.
+        s.check(wait_until(centred, 5), f"{name}: the readout centred",
+                lambda: f"the readout's ink is {readout_ink(rows)} on a screen {width} wide")
 
     def expect_back(geometry, ink, maximised, name):
         """Back at the frame from before, in the state from before, and laid
@@ -48,27 +54,27 @@ def test(s, program, screen):
             return
         s.check(not has_state("FULLSCREEN") and has_state("MAXIMIZED_HORZ") == maximised, f"{name}: the state",
                 lambda: output("xprop", "-id", str(window), "_NET_WM_STATE"))
-        time.sleep(0.3)
-        now = readout_ink(s.geometry(window).client_h)
-        s.check(now and now == ink, f"{name}: the readout", f"the readout's ink is at {now}, not {ink}")
+        rows = s.geometry(window).client_h
+        s.check(ink and wait_until(lambda: readout_ink(rows) == ink, 5), f"{name}: the readout",
+                lambda: f"the readout's ink is at {readout_ink(rows)}, not {ink}")
+
+    def full_screen_and_back(leave, state, cycle):
+        """F11, then the key that leaves full screen; gives the frame and the
+        readout's ink from before."""
+        before = str(s.geometry(window))
+        ink = readout_ink(s.geometry(window).client_h)
+        s.keys("F11")
+        expect_full_screen(f"F11 from {state}, cycle {cycle}")
+        s.keys(leave)
+        expect_back(before, ink, state == "maximised", f"{leave} back to {state}, cycle {cycle}")
+        return before, ink
 
     for cycle in range(1, int(os.environ.get("CYCLES", 3)) + 1):
-        normal = str(s.geometry(window))
-        normal_ink = readout_ink(s.geometry(window).client_h)
-        s.keys("F11")
-        expect_full_screen(f"F11 from normal, cycle {cycle}")
-        s.keys("F11")
-        expect_back(normal, normal_ink, False, f"F11 back to normal, cycle {cycle}")
-
+        normal, normal_ink = full_screen_and_back("F11", "normal", cycle)
         s.click(window, repeat=2)
         wait_until(lambda: has_state("MAXIMIZED_HORZ") and str(s.geometry(window)) != normal)
         time.sleep(0.5)
-        maximised = str(s.geometry(window))
-        maximised_ink = readout_ink(s.geometry(window).client_h)
-        s.keys("F11")
-        expect_full_screen(f"F11 from maximised, cycle {cycle}")
-        s.keys("Escape")
-        expect_back(maximised, maximised_ink, True, f"Esc back to maximised, cycle {cycle}")
+        full_screen_and_back("Escape", "maximised", cycle)
         s.click(window, repeat=2)
         expect_back(normal, normal_ink, False, f"restored by double-click, cycle {cycle}")
 
