@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """The world every smoke test starts the real program in, written once.
 
-A smoke test is a Python script beside this module:
+A smoke test is a Python script beside this module (NAME.py, registered with
+chrovant_add_smoke_test(NAME ...) in tests/smoke/CMakeLists.txt):
 
     from harness import MAIN_WINDOW, run
 
