@@ -8,13 +8,14 @@ chrovant_add_smoke_test(NAME ...) in tests/smoke/CMakeLists.txt):
     from harness import MAIN_WINDOW, run
 
     def test(s, program):                 # s: a Session; then the script's arguments
-        s.xvfb()                          # a private X server (always -noreset)
+        s.xvfb()                          # a private X server that never resets
         s.openbox()                       # a window manager, if the test wants one
         s.busy()                          # a busy machine
         s.start_program([program])        # QT_QPA_PLATFORM=xcb; log in s.log_of()
         window = s.window(MAIN_WINDOW, "the main window")   # ends the test if it never shows
         s.ctrl("t")                       # Ctrl held until the letter is let go
-        s.check(s.counting(window), "Enter started the count")
+        s.keys("Return")
+        s.check(s.counting(window), "Enter starts the count")
 
     run(test)
 
