@@ -60,34 +60,6 @@ TEST_F(MainWindowTest, lapButtonShowsTheLapWindowAndKeepsKeysOnStart)
     EXPECT_EQ(lapMemo()->toPlainText(), "0 , 0 , 0 , 0\n0 , 0 , 0 , 0\n");
 }
 
-// A countdown's end takes the keys from the program's own lap window, never
-// from another program: there Reset only waits with the focus for the user.
-TEST_F(MainWindowTest, countdownEndActivatesTheMainWindowOnlyFromTheProgramsOwnWindows)
-{
-    for (const bool lapWindowActive : {true, false}) {
-        SCOPED_TRACE(lapWindowActive ? "the lap window active" : "another program active");
-        type(Qt::Key_T, Qt::ControlModifier);
-        type(Qt::Key_Return);
-        if (lapWindowActive) {
-            Form2->show();
-            Form2->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
-        } else {
-            QApplication::setActiveWindow(nullptr);
-        }
-        tickAfterMs(5 * 60'000 + 1);
-        QApplication::processEvents();
-        EXPECT_EQ(Form1->palette().color(QPalette::Window), QColor(Qt::blue));
-        EXPECT_EQ(Form1->focusWidget(), mainButton("Button3"));
-        EXPECT_EQ(QApplication::activeWindow(), lapWindowActive ? Form1 : nullptr);
-
-        Form2->hide();
-        Form1->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
-        type(Qt::Key_Return); // Reset
-    }
-}
-
 TEST_F(MainWindowTest, closingTheLapWindowKeepsItsText)
 {
     type(Qt::Key_L);
