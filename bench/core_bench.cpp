@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Time and heap allocations per call of the clock logic's hot paths: the tick
-// in each mode, a key release and a lap. The reference formats the same three
+// in each mode, a key release, a lap and a reading of the system's clock. The reference formats the same three
 // fields with snprintf, so figures can be read as ratios within one run.
 #include "allocation_counter.h"
 #include "clock_context.h"
@@ -106,6 +106,17 @@ void BM_RecordLap(benchmark::State &state)
     reportAllocations(state, before);
 }
 BENCHMARK(BM_RecordLap);
+
+// The watch's reading of the system's local time, which asks the C library
+// anew for the time zone, against universal time, which needs no zone.
+void BM_SystemClock(benchmark::State &state)
+{
+    const SystemClock clock;
+    const bool local = state.range(0) != 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(local ? clock.Now() : clock.nowUtc());
+}
+BENCHMARK(BM_SystemClock)->Arg(1)->Arg(0)->ArgName("local");
 
 } // namespace
 } // namespace chrovant

@@ -8,12 +8,18 @@ namespace chrovant {
 
 namespace {
 
+// The C library reads the system's time zone once unless asked again; asked
+// at every reading, the watch follows a move to another zone within its
+// next tick. Asking again costs little where nothing changed (glibc compares
+// the zone file's inode and time, the Windows runtime asks the system).
 std::tm localCalendar(std::time_t seconds)
 {
     std::tm local{};
 #ifdef _WIN32
+    _tzset();
     localtime_s(&local, &seconds);
 #else
+    tzset();
     localtime_r(&seconds, &local);
 #endif
     return local;

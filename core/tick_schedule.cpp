@@ -14,8 +14,10 @@ std::optional<TickTiming> nextTickTiming(const ClockState &state, const Clock &c
     if (readoutSeen) {
         if (state.mode != ModeWatch)
             return TickTiming{period, true};
-        // The watch changes with the second, as the tick rounds it.
-        return TickTiming{1'000 - DecodeTime(clock.Now()).millisecond, false};
+        // The watch changes with the second, as the tick rounds it. Zones
+        // differ by whole minutes, so universal time has the same
+        // milliseconds, and the time zone is read only by the tick.
+        return TickTiming{1'000 - DecodeTime(clock.nowUtc()).millisecond, false};
     }
     if (state.mode != ModeTimer)
         return std::nullopt;

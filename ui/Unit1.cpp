@@ -7,6 +7,7 @@
 #include "app/guarded.h"
 #include "app/idle_inhibitor.h"
 #include "app/message_box.h"
+#include "app/wall_clock_watch.h"
 #include "app/warning_beep.h"
 #include "key_commands.h"
 #include "keys/button_keys.h"
@@ -100,6 +101,8 @@ TForm1::TForm1(QWidget *parent)
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, app::guarded(this, &TForm1::Timer1Timer));
     connect(m_seen, &window::SeenTracker::seenChanged, this, app::guarded(this, &TForm1::readoutSeenChanged));
+    connect(app::watchWallClock(this), &app::WallClockWatch::jumped, this,
+            app::guarded(this, &TForm1::wallClockJumped));
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
 
     PopupMenu1->addAction(ui->N1);
@@ -218,6 +221,15 @@ void TForm1::readoutSeenChanged()
         Timer1Timer();
     else
         armTimer1();
+}
+
+// Timer1's wait for the watch's next second or a countdown's end runs on a
+// clock that a sleep of the machine or a set wall clock leaves behind: the
+// present is shown, and the wait measured again, at once.
+void TForm1::wallClockJumped()
+{
+    if (m_timer1Enabled)
+        Timer1Timer();
 }
 
 // Timer1 wakes the program only for a change someone can see, or for the
@@ -374,12 +386,18 @@ void TForm1::setButton2Visible(bool visible)
     ui->Button2->setVisible(visible);
 }
 
+// The main window takes the keys from another window of this program, never
+// from another program: there the button gets the focus for when the user
+// comes back, and the window asks for attention.
 void TForm1::focus(Button which)
 {
     QPushButton *target = button(which);
     if (!target->isEnabled() || !target->isVisibleTo(this))
         return;
-    activateWindow();
+    if (QGuiApplication::applicationState() == Qt::ApplicationActive)
+        activateWindow();
+    else
+        QApplication::alert(this);
     target->setFocus(Qt::OtherFocusReason);
 }
 
@@ -413,9 +431,17 @@ QString TForm1::spokenReadoutText() const
 
 void TForm1::setTimer1Enabled(bool enabled)
 {
+    const bool starting = !m_timer1Enabled && enabled;
     const bool stopping = m_timer1Enabled && !enabled;
     m_timer1Enabled = enabled;
-    armTimer1();
+    if (starting) {
+        // The first tick right after the start's handler, however it came
+        // (click, key, S): the watch would otherwise wait for its next second.
+        Timer1->setSingleShot(true);
+        Timer1->start(0);
+    } else {
+        armTimer1();
+    }
     keepScreenOnWhileCounting();
     // Where the count stops or a countdown ends, never while it runs.
     if (stopping)

@@ -87,6 +87,7 @@ protected:
 private:
     void armTimer1();
     void readoutSeenChanged();
+    void wallClockJumped();
 
     [[nodiscard]] QPushButton *button(chrovant::Button button) const;
     [[nodiscard]] chrovant::readout::ReadoutLabel *readoutField(chrovant::Label label) const;
