@@ -79,11 +79,15 @@ FileDescriptor openInPlace(const std::string &userPath, const fs::path &target, 
     return file;
 }
 
-// A device or FIFO has no length to reserve or keep.
+// A device or FIFO has no length to reserve or keep. Opening is not left to
+// wait: a FIFO without a reader refuses at once (ENXIO), as a file that
+// cannot be created; once open, writes wait for the reader as usual.
 void writeDevice(const std::string &userPath, const fs::path &target, std::string_view bytes, WriteCall write)
 {
-    FileDescriptor file = openInPlace(userPath, target, O_TRUNC);
-    if (!writeAll(file.get(), bytes, write) || !file.close())
+    FileDescriptor file = openInPlace(userPath, target, O_TRUNC | O_NONBLOCK);
+    const int flags = ::fcntl(file.get(), F_GETFL);
+    if (flags == -1 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) == -1 || !writeAll(file.get(), bytes, write) ||
+        !file.close())
         throwWriteError();
 }
 

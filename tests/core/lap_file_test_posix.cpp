@@ -7,12 +7,15 @@
 #include "lap_log.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <future>
 #include <grp.h>
 #include <optional>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -143,6 +146,35 @@ TEST_F(LapFileTest, fullDiskInPlaceReportsWriteError)
         GTEST_SKIP() << "no /dev/full here, nor any device that fails every write as a full disk does";
     f.view.lapList = "0 , 0 , 1 , 0\r\n";
     EXPECT_EQ(save("/dev/full"), "ストリームへの書き込みエラー");
+}
+
+// A named pipe takes the laps where something reads it; without a reader the
+// save cannot create the file and says so at once, rather than wait.
+TEST_F(LapFileTest, namedPipeWithoutReaderCannotBeCreatedAndDoesNotWait)
+{
+    const fs::path pipe = folder / "pipe.csv";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    f.view.lapList = "0 , 0 , 1 , 0\r\n";
+    for (const bool withReader : {true, false}) {
+        const int reader = withReader ? ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+        std::future<std::string> saved = std::async(std::launch::async, [this, &pipe] { return save(pipe); });
+        const bool returned = saved.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+        // A reader lets a save that waits for one go, so the test ends.
+        const int released = returned ? -1 : ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        const std::string error = saved.get();
+        EXPECT_TRUE(returned) << "the save waited for a reader";
+        if (withReader) {
+            EXPECT_EQ(error, "");
+            char bytes[64] = {};
+            EXPECT_EQ(::read(reader, bytes, sizeof bytes), 15);
+            EXPECT_STREQ(bytes, "0 , 0 , 1 , 0\r\n");
+        } else {
+            EXPECT_EQ(error, cannotCreateMessage(utf8(pipe)));
+        }
+        for (const int fd : {reader, released})
+            if (fd >= 0)
+                ::close(fd);
+    }
 }
 
 // On a full disk the user's file in a folder that takes no new file is
