@@ -6,7 +6,9 @@
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -98,6 +100,13 @@ void writeDevice(const std::string &userPath, const fs::path &target, std::strin
 {
     if (newLength == 0)
         return true;
+    // btrfs writes every overwrite to new blocks, a NOCOW file's too where a
+    // snapshot shares them, and its fallocate reserves none of those: a full
+    // disk would stop the write part-way, and the old bytes could not be put
+    // back for want of the same space.
+    struct statfs system {};
+    if (::fstatfs(fd, &system) != 0 || system.f_type == BTRFS_SUPER_MAGIC)
+        return false;
     int reserved = 0;
     do {
         // fallocate(2), not posix_fallocate: where the file system has no
@@ -129,7 +138,8 @@ void overwriteRegularFile(const std::string &userPath, const fs::path &target, o
     const auto newLength = static_cast<off_t>(bytes.size());
     if (!reserveBlocks(file.get(), oldLength, newLength))
         throwWriteError();
-    bool written = writeAll(file.get(), bytes, write) && ::ftruncate(file.get(), newLength) == 0;
+    bool written =
+        writeAll(file.get(), bytes, write) && ::ftruncate(file.get(), newLength) == 0 && ::fsync(file.get()) == 0;
     written = file.close() && written;
     if (!written)
         throwWriteError();

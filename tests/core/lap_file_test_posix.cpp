@@ -5,6 +5,7 @@
 #include "file_writer.h"
 #include "lap_file_fixture.h"
 #include "lap_log.h"
+#include "small_file_system.h"
 
 #include <cerrno>
 #include <chrono>
@@ -13,8 +14,6 @@
 #include <future>
 #include <grp.h>
 #include <optional>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,46 +62,6 @@ std::optional<std::string> writeAsOrdinaryUser(const fs::path &path, std::string
         return std::nullopt;
     return error;
 }
-
-// A file system of 64 KiB mounted over a folder, in a mount namespace of the
-// test process's own, so that it goes with the process whatever the test does.
-class SmallFileSystem {
-public:
-    explicit SmallFileSystem(fs::path folder) : m_folder(std::move(folder))
-    {
-        if (::geteuid() != 0) {
-            m_unavailable = "mounting a file system needs root";
-        } else if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-            m_unavailable = std::string("no mount namespace of the test's own: ") + std::strerror(errno);
-        } else if (::mount("chrovant-test", m_folder.c_str(), "tmpfs", 0, "size=64k,mode=755") != 0) {
-            m_unavailable = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
-        }
-    }
-    ~SmallFileSystem()
-    {
-        if (!m_unavailable)
-            ::umount2(m_folder.c_str(), MNT_DETACH);
-    }
-    SmallFileSystem(const SmallFileSystem &) = delete;
-    SmallFileSystem &operator=(const SmallFileSystem &) = delete;
-
-    // Why there is none, if there is none.
-    [[nodiscard]] const std::optional<std::string> &unavailable() const { return m_unavailable; }
-
-    // Takes every byte still free.
-    void fill() const
-    {
-        const int fd = ::open((m_folder / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-        const std::string block(4096, 'x');
-        while (::write(fd, block.data(), block.size()) > 0) {
-        }
-        ::close(fd);
-    }
-
-private:
-    fs::path m_folder;
-    std::optional<std::string> m_unavailable;
-};
 
 std::string lapLines(int count)
 {
@@ -182,7 +141,7 @@ TEST_F(LapFileTest, namedPipeWithoutReaderCannotBeCreatedAndDoesNotWait)
 // can reserve; otherwise the save is refused and the old file stays whole.
 TEST_F(LapFileTest, fullDiskInPlaceKeepsTheOldFileWhereTheNewDoesNotFit)
 {
-    const SmallFileSystem disk(folder);
+    const SmallFileSystem disk(folder, SmallFileSystem::Kind::tmpfs);
     if (disk.unavailable())
         GTEST_SKIP() << "no small file system to fill: " << *disk.unavailable();
     struct Case {
@@ -212,6 +171,29 @@ TEST_F(LapFileTest, fullDiskInPlaceKeepsTheOldFileWhereTheNewDoesNotFit)
         EXPECT_EQ(kept.size(), expected.size()) << c.name;
         EXPECT_TRUE(kept == expected) << c.name << " holds other bytes";
     }
+}
+
+// On a copy-on-write file system every overwrite takes new blocks that no
+// reservation holds: with too little room the save is refused and the old
+// file stays whole, rather than stop part-way through the new laps.
+TEST_F(LapFileTest, fullCopyOnWriteDiskInPlaceKeepsTheOldFile)
+{
+    const SmallFileSystem disk(folder, SmallFileSystem::Kind::btrfs);
+    if (disk.unavailable())
+        GTEST_SKIP() << "no small btrfs to fill: " << *disk.unavailable();
+    const fs::path file = folder / "laps.csv";
+    const std::string old = std::string(2'000'000, '#');
+    writeBytes(file, old);
+    ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+    disk.fill(1'000'000);
+
+    const std::optional<std::string> error = writeAsOrdinaryUser(file, lapLines(100'000));
+    if (!error)
+        GTEST_SKIP() << "cannot write as an ordinary user here (uid " << kNobody << ")";
+    EXPECT_EQ(*error, kWriteErrorMessage);
+    const std::string kept = readBytes(file);
+    EXPECT_EQ(kept.size(), old.size());
+    EXPECT_TRUE(kept == old) << "the old laps hold other bytes";
 }
 
 // A folder that takes no new file: a file the user may write there is
