@@ -196,6 +196,23 @@ TEST_F(LapFileTest, fullCopyOnWriteDiskInPlaceKeepsTheOldFile)
     EXPECT_TRUE(kept == old) << "the old laps hold other bytes";
 }
 
+// Where the disk fails the write only once it is written back, the in-place
+// save hears of it before it reports success.
+TEST_F(LapFileTest, inPlaceSaveReportsAWriteBackError)
+{
+    const SmallFileSystem disk(folder, SmallFileSystem::Kind::overcommittedExt4);
+    if (disk.unavailable())
+        GTEST_SKIP() << "no file system that fails at write-back: " << *disk.unavailable();
+    const fs::path file = folder / "laps.csv";
+    writeBytes(file, "old laps\r\n");
+    ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+
+    const std::optional<std::string> error = writeAsOrdinaryUser(file, lapLines(500'000));
+    if (!error)
+        GTEST_SKIP() << "cannot write as an ordinary user here (uid " << kNobody << ")";
+    EXPECT_EQ(*error, kWriteErrorMessage);
+}
+
 // A folder that takes no new file: a file the user may write there is
 // written in place; one they may not, or a new one, cannot be created.
 TEST_F(LapFileTest, folderWithoutWriteAccessStillTakesTheUsersOwnFile)

@@ -27,7 +27,7 @@ bool run(const std::string &command)
 } // namespace
 
 SmallFileSystem::SmallFileSystem(fs::path folder, Kind kind)
-    : m_folder(std::move(folder)), m_image(m_folder.string() + ".btrfs")
+    : m_folder(std::move(folder)), m_image(m_folder.string() + ".btrfs"), m_store(m_folder.string() + ".store")
 {
     if (::geteuid() != 0) {
         m_unavailable = "mounting a file system needs root";
@@ -35,6 +35,8 @@ SmallFileSystem::SmallFileSystem(fs::path folder, Kind kind)
         m_unavailable = std::string("no mount namespace of the test's own: ") + std::strerror(errno);
     } else if (kind == Kind::btrfs) {
         m_unavailable = mountBtrfs();
+    } else if (kind == Kind::overcommittedExt4) {
+        m_unavailable = mountOvercommittedExt4();
     } else if (::mount("chrovant-test", m_folder.c_str(), "tmpfs", 0, "size=64k,mode=755") != 0) {
         m_unavailable = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
     }
@@ -44,8 +46,10 @@ SmallFileSystem::~SmallFileSystem()
 {
     if (!m_unavailable)
         ::umount2(m_folder.c_str(), MNT_DETACH);
+    ::umount2(m_store.c_str(), MNT_DETACH);
     std::error_code ignored;
     fs::remove(m_image, ignored);
+    fs::remove(m_store, ignored);
 }
 
 std::optional<std::string> SmallFileSystem::mountBtrfs() const
@@ -58,6 +62,23 @@ std::optional<std::string> SmallFileSystem::mountBtrfs() const
     // The loop device goes when the file system is unmounted.
     if (!run("mount -o loop " + image + " '" + m_folder.string() + "'"))
         return "cannot mount a btrfs image through a loop device";
+    return std::nullopt;
+}
+
+std::optional<std::string> SmallFileSystem::mountOvercommittedExt4() const
+{
+    const std::string image = "'" + (m_store / "image").string() + "'";
+    std::error_code error;
+    fs::create_directory(m_store, error);
+    if (error || ::mount("chrovant-test", m_store.c_str(), "tmpfs", 0, "size=4m") != 0)
+        return "cannot mount a tmpfs for the image";
+    // No journal, and no inode tables zeroed now or later: only what the
+    // test writes reaches the image.
+    if (!run("truncate -s 64M " + image) ||
+        !run("mkfs.ext4 -q -O ^has_journal -E lazy_itable_init=1,nodiscard -F " + image))
+        return "cannot make an ext4 image (mkfs.ext4 is Debian's e2fsprogs)";
+    if (!run("mount -o loop,noinit_itable " + image + " '" + m_folder.string() + "'"))
+        return "cannot mount an ext4 image through a loop device";
     return std::nullopt;
 }
 

@@ -17,6 +17,9 @@ public:
     enum class Kind {
         tmpfs, // 64 KiB in memory
         btrfs, // copy on write, in an image beside the folder
+        // ext4 of 64 MiB in an image in 4 MiB of memory: its writes succeed,
+        // and fail once written back
+        overcommittedExt4,
     };
 
     SmallFileSystem(std::filesystem::path folder, Kind kind);
@@ -32,9 +35,11 @@ public:
 
 private:
     [[nodiscard]] std::optional<std::string> mountBtrfs() const;
+    [[nodiscard]] std::optional<std::string> mountOvercommittedExt4() const;
 
     std::filesystem::path m_folder;
     std::filesystem::path m_image;
+    std::filesystem::path m_store; // the memory the ext4 image is kept in
     std::optional<std::string> m_unavailable;
 };
 
