@@ -60,6 +60,8 @@ bool onDisk(const fs::path &path)
 {
     fs::path backup = temporary;
     backup.replace_extension(L".old");
+    // The name is the temporary's own: a file there is one an earlier
+    // failed save left over, which is not replaced.
     if (onDisk(backup)) {
         DeleteFileW(temporary.c_str());
         return false;
@@ -76,7 +78,8 @@ bool onDisk(const fs::path &path)
         return false;
     }
     // ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 leaves the old file under the backup
-    // name; ERROR_UNABLE_TO_MOVE_REPLACEMENT without one, nowhere.
+    // name; ERROR_UNABLE_TO_MOVE_REPLACEMENT, as documented without a backup
+    // name, leaves it nowhere. Either way the new laps are in the temporary.
     if (moves.move(temporary.wstring(), target.wstring())) {
         DeleteFileW(backup.c_str());
         return true;

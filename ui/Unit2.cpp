@@ -91,7 +91,8 @@ void TForm2::appendToLapList(const QString &text)
     QString lines = text;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     // A recorded lap is no edit of the user's, so Ctrl+Z must not take it
-    // back: it goes in unrecorded, and undo stops where it went in.
+    // back: it goes in unrecorded. Turning undo off empties its history, so
+    // undo stops at the lap, as it cannot step over it.
     QTextDocument *document = ui->Memo1->document();
     document->setUndoRedoEnabled(false);
     QTextCursor end(document);
