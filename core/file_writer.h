@@ -16,9 +16,10 @@ std::ptrdiff_t systemWrite(int fd, const char *data, std::size_t size);
 // Writes bytes as the file's whole content. A regular file (or none) is
 // written beside the target and renamed over it only once every byte is on
 // disk; a link is followed to the file it names, whose permissions are kept.
-// A device or FIFO is written in place, and so is a regular file where its
-// folder takes no new file, once the blocks for its new content are its own:
-// where they cannot be reserved the file stays as it was and the save fails
+// A device or FIFO is written in place (a FIFO without a reader cannot be
+// created), and so is a regular file where its folder takes no new file, once
+// the blocks for its new content are its own, and flushed: where they cannot
+// be reserved (copy on write) the file stays as it was and the save fails
 // with the write error. Throws Exception with the message
 // "ファイル <path> を作成できません" or "ストリームへの書き込みエラー".
 void writeFileReplacing(const std::string &path, std::string_view bytes, WriteCall write = systemWrite);

@@ -6,7 +6,9 @@
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -79,11 +81,15 @@ FileDescriptor openInPlace(const std::string &userPath, const fs::path &target, 
     return file;
 }
 
-// A device or FIFO has no length to reserve or keep.
+// A device or FIFO has no length to reserve or keep. Opening is not left to
+// wait: a FIFO without a reader refuses at once (ENXIO), as a file that
+// cannot be created; once open, writes wait for the reader as usual.
 void writeDevice(const std::string &userPath, const fs::path &target, std::string_view bytes, WriteCall write)
 {
-    FileDescriptor file = openInPlace(userPath, target, O_TRUNC);
-    if (!writeAll(file.get(), bytes, write) || !file.close())
+    FileDescriptor file = openInPlace(userPath, target, O_TRUNC | O_NONBLOCK);
+    const int flags = ::fcntl(file.get(), F_GETFL);
+    if (flags == -1 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) == -1 || !writeAll(file.get(), bytes, write) ||
+        !file.close())
         throwWriteError();
 }
 
@@ -94,6 +100,13 @@ void writeDevice(const std::string &userPath, const fs::path &target, std::strin
 {
     if (newLength == 0)
         return true;
+    // btrfs writes every overwrite to new blocks, a NOCOW file's too where a
+    // snapshot shares them, and its fallocate reserves none of those: a full
+    // disk would stop the write part-way, and the old bytes could not be put
+    // back for want of the same space.
+    struct statfs system {};
+    if (::fstatfs(fd, &system) != 0 || system.f_type == BTRFS_SUPER_MAGIC)
+        return false;
     int reserved = 0;
     do {
         // fallocate(2), not posix_fallocate: where the file system has no
@@ -125,7 +138,8 @@ void overwriteRegularFile(const std::string &userPath, const fs::path &target, o
     const auto newLength = static_cast<off_t>(bytes.size());
     if (!reserveBlocks(file.get(), oldLength, newLength))
         throwWriteError();
-    bool written = writeAll(file.get(), bytes, write) && ::ftruncate(file.get(), newLength) == 0;
+    bool written =
+        writeAll(file.get(), bytes, write) && ::ftruncate(file.get(), newLength) == 0 && ::fsync(file.get()) == 0;
     written = file.close() && written;
     if (!written)
         throwWriteError();

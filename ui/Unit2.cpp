@@ -90,9 +90,15 @@ void TForm2::appendToLapList(const QString &text)
 {
     QString lines = text;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QTextCursor end(ui->Memo1->document());
+    // A recorded lap is no edit of the user's, so Ctrl+Z must not take it
+    // back: it goes in unrecorded. Turning undo off empties its history, so
+    // undo stops at the lap, as it cannot step over it.
+    QTextDocument *document = ui->Memo1->document();
+    document->setUndoRedoEnabled(false);
+    QTextCursor end(document);
     end.movePosition(QTextCursor::End);
     end.insertText(lines);
+    document->setUndoRedoEnabled(true);
 }
 
 // The document's last character, found without reading the rest: its
@@ -108,6 +114,7 @@ bool TForm2::lapListEndsAtLineStart() const
     return last == QChar::ParagraphSeparator || last == QChar::LineSeparator;
 }
 
+// Clearing empties the undo history too, so Ctrl+Z brings no lap back.
 void TForm2::clearLapList()
 {
     ui->Memo1->clear();

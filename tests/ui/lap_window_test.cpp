@@ -81,6 +81,45 @@ TEST_F(LapWindowTest, lapFollowsTheLastLineAsTheDocumentEnds)
     }
 }
 
+// The laps the program writes are not the user's edits: Ctrl+Z takes back
+// what the user typed since, and never a recorded lap or a clearing.
+TEST_F(LapWindowTest, undoTakesBackTypingButNoRecordedLapNorClearing)
+{
+    const auto typeInMemo = [](std::initializer_list<Qt::Key> keys, Qt::KeyboardModifiers modifiers = {}) {
+        Form2->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
+        lapMemo()->setFocus();
+        lapMemo()->moveCursor(QTextCursor::End);
+        for (const Qt::Key key : keys)
+            type(key, modifiers);
+    };
+    const auto recordLapFromMainWindow = [] {
+        Form1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+        mainButton("Button1")->setFocus();
+        type(Qt::Key_L);
+    };
+    const std::initializer_list<Qt::Key> undoMany{Qt::Key_Z, Qt::Key_Z, Qt::Key_Z, Qt::Key_Z, Qt::Key_Z, Qt::Key_Z};
+
+    type(Qt::Key_L);
+    mainButton("Button2")->click();
+    typeInMemo({Qt::Key_A, Qt::Key_B});
+    recordLapFromMainWindow();
+    typeInMemo({Qt::Key_C});
+    EXPECT_EQ(Form2->lapListText(), "0 , 0 , 0 , 0\r\nab\r\n0 , 0 , 0 , 0c");
+    typeInMemo(undoMany, Qt::ControlModifier);
+    EXPECT_EQ(Form2->lapListText(), "0 , 0 , 0 , 0\r\nab\r\n0 , 0 , 0 , 0");
+
+    whenModalOpens<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    mainButton("Button1")->setFocus();
+    type(Qt::Key_R);
+    ASSERT_EQ(Form2->lapListText(), "");
+    typeInMemo(undoMany, Qt::ControlModifier);
+    EXPECT_EQ(Form2->lapListText(), "");
+}
+
 TEST_F(LapWindowTest, nameWithoutExtensionTakesTheChosenTypeAndIsProposedNextTime)
 {
     type(Qt::Key_L);

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#include "small_file_system.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace chrovant::testing {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The smallest btrfs that keeps data and metadata apart: where they are
+// mixed, a full disk refuses a write before its first byte.
+constexpr const char *kBtrfsSize = "114M";
+
+bool run(const std::string &command)
+{
+    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+} // namespace
+
+SmallFileSystem::SmallFileSystem(fs::path folder, Kind kind)
+    : m_folder(std::move(folder)), m_image(m_folder.string() + ".btrfs"), m_store(m_folder.string() + ".store")
+{
+    if (::geteuid() != 0) {
+        m_unavailable = "mounting a file system needs root";
+    } else if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        m_unavailable = std::string("no mount namespace of the test's own: ") + std::strerror(errno);
+    } else if (kind == Kind::btrfs) {
+        m_unavailable = mountBtrfs();
+    } else if (kind == Kind::overcommittedExt4) {
+        m_unavailable = mountOvercommittedExt4();
+    } else if (::mount("chrovant-test", m_folder.c_str(), "tmpfs", 0, "size=64k,mode=755") != 0) {
+        m_unavailable = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
+    }
+}
+
+SmallFileSystem::~SmallFileSystem()
+{
+    if (!m_unavailable)
+        ::umount2(m_folder.c_str(), MNT_DETACH);
+    ::umount2(m_store.c_str(), MNT_DETACH);
+    std::error_code ignored;
+    fs::remove(m_image, ignored);
+    fs::remove(m_store, ignored);
+}
+
+std::optional<std::string> SmallFileSystem::mountBtrfs() const
+{
+    const std::string image = "'" + m_image.string() + "'";
+    if (!run("command -v mkfs.btrfs"))
+        return "no mkfs.btrfs (Debian's btrfs-progs)";
+    if (!run("truncate -s " + std::string(kBtrfsSize) + " " + image) || !run("mkfs.btrfs -q -f " + image))
+        return "cannot make a btrfs image";
+    // The loop device goes when the file system is unmounted.
+    if (!run("mount -o loop " + image + " '" + m_folder.string() + "'"))
+        return "cannot mount a btrfs image through a loop device";
+    return std::nullopt;
+}
+
+std::optional<std::string> SmallFileSystem::mountOvercommittedExt4() const
+{
+    const std::string image = "'" + (m_store / "image").string() + "'";
+    std::error_code error;
+    fs::create_directory(m_store, error);
+    if (error || ::mount("chrovant-test", m_store.c_str(), "tmpfs", 0, "size=4m") != 0)
+        return "cannot mount a tmpfs for the image";
+    // No journal, and no inode tables zeroed now or later: only what the
+    // test writes reaches the image.
+    if (!run("truncate -s 64M " + image) ||
+        !run("mkfs.ext4 -q -O ^has_journal -E lazy_itable_init=1,nodiscard -F " + image))
+        return "cannot make an ext4 image (mkfs.ext4 is Debian's e2fsprogs)";
+    if (!run("mount -o loop,noinit_itable " + image + " '" + m_folder.string() + "'"))
+        return "cannot mount an ext4 image through a loop device";
+    return std::nullopt;
+}
+
+void SmallFileSystem::fill(std::size_t leftFree) const
+{
+    const int fd = ::open((m_folder / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const std::string block(4096, 'x');
+    off_t length = 0;
+    // btrfs finds more room once what it holds is on disk.
+    for (int round = 0; round < 3; ++round) {
+        for (std::ptrdiff_t written; (written = ::write(fd, block.data(), block.size())) > 0;)
+            length += written;
+        ::fsync(fd);
+    }
+    [[maybe_unused]] const int cut = ::ftruncate(fd, length - static_cast<off_t>(leftFree));
+    ::fsync(fd);
+    ::close(fd);
+    ::sync();
+}
+
+} // namespace chrovant::testing
