@@ -57,6 +57,10 @@ void raiseWithoutActivating(QWidget *window);
 // Wayland only: elsewhere the windows stay as they are.
 void belongTo(QWidget *window, QWidget *owner);
 
+// Keeps the window above other programs' windows, or no longer; false where
+// the window system lets no program ask it (Wayland).
+bool keepAbove(QWidget *window, bool above);
+
 // Shows the window in front of the others and makes it the active one.
 void showActive(QWidget *window);
 
