@@ -132,7 +132,8 @@ QString helpText()
 {
     QCommandLineParser parser;
     addOptions(parser);
-    return parser.helpText();
+    // Help comes before any application object, which would give Qt the name.
+    return parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("chrovant"));
 }
 
 } // namespace chrovant::remote
