@@ -33,6 +33,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 using namespace chrovant;
@@ -238,6 +239,7 @@ std::optional<QString> TForm1::commandRefusal(const Request &request) const
 
 void TForm1::runCommand(const Request &request)
 {
+    const QScopedValueRollback outside(m_drivenFromOutside, true);
     for (const Stroke &stroke : strokesFor(request, clockState)) {
         switch (stroke.kind) {
         case Stroke::Kind::KeyRelease:
@@ -432,7 +434,8 @@ void TForm1::focus(Button which)
     QPushButton *target = button(which);
     if (!target->isEnabled() || !target->isVisibleTo(this))
         return;
-    activateWindow();
+    if (!m_drivenFromOutside)
+        activateWindow();
     target->setFocus(Qt::OtherFocusReason);
 }
 

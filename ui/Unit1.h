@@ -116,6 +116,8 @@ private:
     std::array<int, 3> m_buttonLefts;
     chrovant::Colour m_colour = chrovant::Colour::clBtnText;
     bool m_shown = false;
+    // While a command from outside runs: the user stays in the program they are in.
+    bool m_drivenFromOutside = false;
     bool m_timer1Enabled = false;
     int m_timer1Period = 10;
 };

@@ -64,6 +64,18 @@ std::optional<Answer> askRunningProgram(const QString &folder, const Request &re
     return std::nullopt;
 }
 
+// The program outlives the command, so it keeps none of the command's output:
+// whoever reads that (a shell's pipe) would wait for it to end.
+bool startProgram()
+{
+    QProcess program;
+    program.setProgram(QCoreApplication::applicationFilePath());
+    program.setStandardInputFile(QProcess::nullDevice());
+    program.setStandardOutputFile(QProcess::nullDevice());
+    program.setStandardErrorFile(QProcess::nullDevice());
+    return program.startDetached();
+}
+
 } // namespace
 
 int sendToRunningProgram(const Request &request)
@@ -77,7 +89,7 @@ int sendToRunningProgram(const Request &request)
     if (!answer && request.command == Command::Quit)
         return kDone;
     if (!answer) {
-        if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {})) {
+        if (!startProgram()) {
             say(QStringLiteral("プログラムを起動できません (the program could not start)"));
             return kRefused;
         }
