@@ -488,9 +488,13 @@ void TForm1::changeEvent(QEvent *event)
 // Only while the time runs where it can be seen: a stopped count, a frozen
 // watch or a minimised window lets the screen blank as the desktop decides.
 // Timer1 is enabled for the clock logic even where no tick is armed.
+// Where the compositor takes it, the window's surface also holds the screen
+// on: sway and other wlroots compositors have no screen-saver service.
 void TForm1::keepScreenOnWhileCounting()
 {
-    m_idleInhibitor->setInhibited(m_timer1Enabled && !isMinimized());
+    const bool counting = m_timer1Enabled && !isMinimized();
+    m_idleInhibitor->setInhibited(counting);
+    window::keepScreenOnWhileSeen(this, counting);
 }
 
 void TForm1::setTimer1Interval(int milliseconds)

@@ -2,6 +2,7 @@
 #include "window_system.h"
 
 #include "layout/framed_window.h"
+#include "native/wayland_idle_inhibit.h"
 #include "native/wayland_toplevel.h"
 #include "native/x11_window_manager.h"
 
@@ -149,6 +150,11 @@ bool keepAbove(QWidget *window, bool above)
     else
         window->setWindowFlag(Qt::WindowStaysOnTopHint, above);
     return true;
+}
+
+bool keepScreenOnWhileSeen(QWidget *window, bool on)
+{
+    return native::inhibitIdle(window, on);
 }
 
 void raiseWithoutActivating(QWidget *window)

@@ -61,6 +61,11 @@ void belongTo(QWidget *window, QWidget *owner);
 // the window system lets no program ask it (Wayland).
 bool keepAbove(QWidget *window, bool above);
 
+// Keeps the screen on while the window can be seen, where the window system
+// takes that for a window (Wayland's idle-inhibit), or no longer; false
+// elsewhere.
+bool keepScreenOnWhileSeen(QWidget *window, bool on);
+
 // Shows the window in front of the others and makes it the active one.
 void showActive(QWidget *window);
 
