@@ -25,10 +25,4 @@ QString serverName(const QString &folder, const QString &id)
     return folder + QLatin1Char('/') + id + QStringLiteral(".socket");
 }
 
-QStringList runningProgramIds(const QString &folder)
-{
-    // Sockets are no plain files: only the markers are listed.
-    return QDir(folder).entryList(QDir::Files, QDir::Time);
-}
-
 } // namespace chrovant::remote

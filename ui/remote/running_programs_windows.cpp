@@ -25,9 +25,4 @@ QString serverName(const QString &, const QString &id)
     return QStringLiteral("chrovant-") + id;
 }
 
-QStringList runningProgramIds(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files, QDir::Time);
-}
-
 } // namespace chrovant::remote
