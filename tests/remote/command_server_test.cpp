@@ -5,6 +5,7 @@
 #include "remote/running_programs.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -117,9 +119,13 @@ TEST_F(CommandServerTest, commandsGoToTheProgramUsedLast)
 {
     Program first;
     Program second;
+    // Markers order by their times, to the millisecond.
+    const auto later = [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); };
     first.server.listen();
+    later();
     second.server.listen();
     EXPECT_EQ(asClient([] { return sendToRunningProgram({Command::Lap, std::nullopt}); }), kDone);
+    later();
     first.server.markUsed();
     EXPECT_EQ(asClient([] { return sendToRunningProgram({Command::Tenths, std::nullopt}); }), kDone);
     EXPECT_EQ(first.performed, (std::vector<Request>{{Command::Tenths, std::nullopt}}));
@@ -132,7 +138,9 @@ TEST_F(CommandServerTest, aProgramGoneWithoutAWordIsPassedOverAndForgotten)
     running.server.listen();
     const QString folder = runningProgramsFolder();
     QFile crashed(folder + QStringLiteral("/0123456789abcdef0123456789abcdef"));
+    // Used last, so tried first.
     ASSERT_TRUE(crashed.open(QIODevice::WriteOnly));
+    crashed.setFileTime(QDateTime::currentDateTimeUtc().addSecs(1), QFileDevice::FileModificationTime);
     crashed.close();
     EXPECT_EQ(asClient([] { return sendToRunningProgram({Command::Lap, std::nullopt}); }), kDone);
     EXPECT_EQ(running.performed.size(), 1u);
