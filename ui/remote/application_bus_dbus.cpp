@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QFileInfo>
 
 namespace chrovant::remote {
 
@@ -29,6 +30,12 @@ std::optional<QString> presetText(const QVariantList &parameter)
     if (parameter.size() > 1 || value.typeId() != QMetaType::QString)
         return std::nullopt;
     return value.toString();
+}
+
+bool sessionHasBus()
+{
+    return qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS") ||
+           QFileInfo::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus"));
 }
 
 class ApplicationInterface final : public QObject {
@@ -83,6 +90,10 @@ public:
 
     void join() override
     {
+        // Where the session has no bus, Qt would start one (dbus-launch) for
+        // what only a launcher or a script might ask.
+        if (!sessionHasBus())
+            return;
         QDBusConnection bus = QDBusConnection::sessionBus();
         if (!bus.isConnected() || !bus.registerObject(kObjectPath, &m_interface, QDBusConnection::ExportAllSlots))
             return;
