@@ -34,6 +34,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 using namespace chrovant;
@@ -107,11 +108,18 @@ TForm1::TForm1(QWidget *parent)
 
     PopupMenu1->addAction(ui->N1);
     PopupMenu1->addAction(ui->N2);
+    PopupMenu1->addAction(ui->N3);
+    if (window::isWayland()) {
+        ui->N3->setEnabled(false);
+        ui->N3->setToolTip(QStringLiteral("Wayland では手前に表示し続けることを許すプロトコルがありません"));
+        PopupMenu1->setToolTipsVisible(true);
+    }
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
         PopupMenu1->popup(mapToGlobal(window::popupPosition(this, position, PopupMenu1->sizeHint())));
     });
     connect(ui->N1, &QAction::triggered, this, app::guarded(this, &TForm1::N1Click));
     connect(ui->N2, &QAction::triggered, this, app::guarded(this, &TForm1::N2Click));
+    connect(ui->N3, &QAction::triggered, this, app::guarded(this, &TForm1::N3Click));
 
     connect(ui->Button1, &QPushButton::clicked, this, app::guarded(this, &TForm1::Button1Click));
     connect(ui->Button2, &QPushButton::clicked, this, app::guarded(this, &TForm1::Button2Click));
@@ -193,6 +201,24 @@ void TForm1::N2Click()
     m_fullScreen->toggle();
 }
 
+void TForm1::N3Click()
+{
+    keepAboveOthers(ui->N3->isChecked());
+}
+
+bool TForm1::keepAboveOthers(bool above)
+{
+    // The lap and usage windows share the main window's layer, so they stay
+    // above it as they do without.
+    for (QWidget *window :
+         {static_cast<QWidget *>(this), static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3)}) {
+        if (!window::keepAbove(window, above))
+            return false;
+    }
+    ui->N3->setChecked(above);
+    return true;
+}
+
 void TForm1::Button3Click()
 {
     resetCount(context());
@@ -201,6 +227,35 @@ void TForm1::Button3Click()
 void TForm1::saveLapList()
 {
     saveLaps(context());
+}
+
+std::optional<QString> TForm1::commandRefusal(const Request &request) const
+{
+    // Keys reach no window behind a question box or the save dialog.
+    if (QApplication::activeModalWidget())
+        return QStringLiteral("先に開いているダイアログに答えてください (answer the open dialog first)");
+    const WindowFacts facts{ui->Button1->isEnabled(), ui->Button2->isVisibleTo(this)};
+    if (const std::optional<std::string_view> why = refusal(request, *this, facts))
+        return fromUtf8(*why);
+    return std::nullopt;
+}
+
+void TForm1::runCommand(const Request &request)
+{
+    const QScopedValueRollback outside(m_drivenFromOutside, true);
+    for (const Stroke &stroke : strokesFor(request, clockState)) {
+        switch (stroke.kind) {
+        case Stroke::Kind::KeyRelease:
+            Button1KeyUp(stroke.key, stroke.ctrl);
+            break;
+        case Stroke::Kind::ClickStart:
+            Button1Click();
+            break;
+        case Stroke::Kind::ClickShowLaps:
+            Button2Click();
+            break;
+        }
+    }
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -394,10 +449,13 @@ void TForm1::focus(Button which)
     QPushButton *target = button(which);
     if (!target->isEnabled() || !target->isVisibleTo(this))
         return;
-    if (QGuiApplication::applicationState() == Qt::ApplicationActive)
-        activateWindow();
-    else
-        QApplication::alert(this);
+    // A command from outside leaves the user where they are.
+    if (!m_drivenFromOutside) {
+        if (QGuiApplication::applicationState() == Qt::ApplicationActive)
+            activateWindow();
+        else
+            QApplication::alert(this);
+    }
     target->setFocus(Qt::OtherFocusReason);
 }
 
@@ -458,9 +516,13 @@ void TForm1::changeEvent(QEvent *event)
 // Only while the time runs where it can be seen: a stopped count, a frozen
 // watch or a minimised window lets the screen blank as the desktop decides.
 // Timer1 is enabled for the clock logic even where no tick is armed.
+// Where the compositor takes it, the window's surface also holds the screen
+// on: sway and other wlroots compositors have no screen-saver service.
 void TForm1::keepScreenOnWhileCounting()
 {
-    m_idleInhibitor->setInhibited(m_timer1Enabled && !isMinimized());
+    const bool counting = m_timer1Enabled && !isMinimized();
+    m_idleInhibitor->setInhibited(counting);
+    window::keepScreenOnWhileSeen(this, counting);
 }
 
 void TForm1::setTimer1Interval(int milliseconds)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "clock_context.h"
+#include "remote_command.h"
 
 #include <QWidget>
 
@@ -53,9 +54,17 @@ public:
     void Button2Click();
     void N1Click();
     void N2Click();
+    void N3Click();
     void Button3Click();
     // The lap window's save, which needs the clock's view of the program.
     void saveLapList();
+    // Keeps the main window above other programs' windows, the lap and usage
+    // windows going along; false where the window system does not allow it.
+    bool keepAboveOthers(bool above);
+    // A command from outside: why the window turns it away, or nothing; and
+    // carrying it out as a person would on this window.
+    [[nodiscard]] std::optional<QString> commandRefusal(const chrovant::Request &request) const;
+    void runCommand(const chrovant::Request &request);
 
     void setText(chrovant::Label label, std::string_view text) override;
     [[nodiscard]] std::string button1Caption() const override;
@@ -108,6 +117,8 @@ private:
     std::array<int, 3> m_buttonLefts;
     chrovant::Colour m_colour = chrovant::Colour::clBtnText;
     bool m_shown = false;
+    // While a command from outside runs: the user stays in the program they are in.
+    bool m_drivenFromOutside = false;
     bool m_timer1Enabled = false;
     int m_timer1Period = 10;
 };

@@ -36,16 +36,18 @@ TEST_F(MainWindowTest, rightClickOnADigitOpensTheContextMenu)
     QApplication::sendEvent(digits, &event);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 2);
+    ASSERT_EQ(menu->actions().size(), 3);
     EXPECT_EQ(menu->actions().first()->text(), "使い方の表示");
-    EXPECT_EQ(menu->actions().last()->text(), "全画面表示");
+    EXPECT_EQ(menu->actions().at(1)->text(), "全画面表示");
+    EXPECT_EQ(menu->actions().last()->text(), "常に手前に表示");
+    EXPECT_TRUE(menu->actions().last()->isCheckable());
 
     menu->actions().first()->trigger();
     menu->close();
     EXPECT_TRUE(Form3->isVisible());
     EXPECT_EQ(Form3->findChild<QTabWidget *>("PageControl1")->currentWidget()->objectName(), "TabSheet4");
 
-    menu->actions().last()->trigger();
+    menu->actions().at(1)->trigger();
     EXPECT_TRUE(QTest::qWaitFor([] { return Form1->isFullScreen(); }));
 }
 

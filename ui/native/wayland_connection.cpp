@@ -6,6 +6,7 @@
 #include <qpa/qplatformnativeinterface.h>
 #include <qpa/qplatformwindow.h>
 
+#include <idle-inhibit-unstable-v1-client-protocol.h>
 #include <viewporter-client-protocol.h>
 #include <wayland-client.h>
 
@@ -43,6 +44,8 @@ void noteGlobal(void *data, wl_registry *registry, std::uint32_t name, const cha
         bindOnce(globals->shm, registry, name, &wl_shm_interface, 1);
     else if (std::strcmp(interface, wp_viewporter_interface.name) == 0)
         bindOnce(globals->viewporter, registry, name, &wp_viewporter_interface, 1);
+    else if (std::strcmp(interface, zwp_idle_inhibit_manager_v1_interface.name) == 0)
+        bindOnce(globals->idleInhibitManager, registry, name, &zwp_idle_inhibit_manager_v1_interface, 1);
 }
 
 void ignoreRemoval(void *, wl_registry *, std::uint32_t) {}
@@ -52,7 +55,7 @@ void ignoreRemoval(void *, wl_registry *, std::uint32_t) {}
 // their events, as no listener is set.
 WaylandGlobals bind(wl_display *display)
 {
-    WaylandGlobals globals{display, nullptr, nullptr, nullptr, nullptr};
+    WaylandGlobals globals{display, nullptr, nullptr, nullptr, nullptr, nullptr};
     wl_event_queue *queue = wl_display_create_queue(display);
     auto *wrapped = static_cast<wl_display *>(wl_proxy_create_wrapper(display));
     wl_proxy_set_queue(reinterpret_cast<wl_proxy *>(wrapped), queue);
@@ -63,7 +66,8 @@ WaylandGlobals bind(wl_display *display)
     wl_registry_destroy(registry);
     wl_proxy_wrapper_destroy(wrapped);
     for (void *proxy : {static_cast<void *>(globals.compositor), static_cast<void *>(globals.subcompositor),
-                        static_cast<void *>(globals.shm), static_cast<void *>(globals.viewporter)}) {
+                        static_cast<void *>(globals.shm), static_cast<void *>(globals.viewporter),
+                        static_cast<void *>(globals.idleInhibitManager)}) {
         if (proxy)
             wl_proxy_set_queue(static_cast<wl_proxy *>(proxy), nullptr);
     }

@@ -11,6 +11,7 @@ struct wl_shm;
 struct wl_subcompositor;
 struct wl_surface;
 struct wp_viewporter;
+struct zwp_idle_inhibit_manager_v1;
 struct xdg_toplevel;
 
 namespace chrovant::native {
@@ -20,7 +21,8 @@ struct WaylandGlobals {
     wl_compositor *compositor;
     wl_subcompositor *subcompositor;
     wl_shm *shm;
-    wp_viewporter *viewporter; // none where the compositor lacks it
+    wp_viewporter *viewporter;                       // none where the compositor lacks it
+    zwp_idle_inhibit_manager_v1 *idleInhibitManager; // likewise
 };
 
 // Bound once on Qt's connection and kept while it lasts. None off Wayland

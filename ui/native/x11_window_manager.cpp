@@ -233,6 +233,17 @@ bool raiseWithoutActivating(QWidget *window)
                             {kFromPager, kNoSibling, XCB_STACK_MODE_ABOVE});
 }
 
+bool keepAbove(QWidget *window, bool above)
+{
+    const auto target = x11Window(window);
+    if (!target)
+        return false;
+    constexpr std::uint32_t kRemove = 0, kAdd = 1, kFromApplication = 1;
+    const xcb_atom_t state = internAtom(target->xcb, "_NET_WM_STATE_ABOVE");
+    return askWindowManager(target->xcb, target->id, "_NET_WM_STATE",
+                            {above ? kAdd : kRemove, state, XCB_ATOM_NONE, kFromApplication});
+}
+
 std::optional<bool> pointerButtonHeld()
 {
     xcb_connection_t *xcb = connection();

@@ -33,6 +33,10 @@ bool askFrameExtents(QWidget *window);
 // Raises a shown window above the others without activating it.
 bool raiseWithoutActivating(QWidget *window);
 
+// Asks the window manager to keep a mapped window above the others
+// (_NET_WM_STATE_ABOVE), or no longer.
+bool keepAbove(QWidget *window, bool above);
+
 [[nodiscard]] std::optional<bool> pointerButtonHeld();
 
 // Calls changed for a program window whose _NET_FRAME_EXTENTS changes, for

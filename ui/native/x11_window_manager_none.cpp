@@ -27,6 +27,11 @@ bool askFrameExtents(QWidget *)
     return false;
 }
 
+bool keepAbove(QWidget *, bool)
+{
+    return false;
+}
+
 bool raiseWithoutActivating(QWidget *)
 {
     return false;

@@ -2,6 +2,7 @@
 #include "window_system.h"
 
 #include "layout/framed_window.h"
+#include "native/wayland_idle_inhibit.h"
 #include "native/wayland_toplevel.h"
 #include "native/x11_window_manager.h"
 
@@ -49,8 +50,9 @@ bool boundClientSize(QWidget *window, QSize minimum, QSize maximum)
     const bool own = setNativeBounds(window, minimum, maximum);
     const bool wayland = isWayland();
     const QSize qtMinimum = !own ? minimum : wayland ? QSize(0, 0) : minimum.boundedTo(client);
-    const QSize qtMaximum =
-        !own ? maximum : wayland ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : maximum.expandedTo(client);
+    const QSize qtMaximum = !own      ? maximum
+                            : wayland ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)
+                                      : maximum.expandedTo(client);
     if (window->minimumSize() != qtMinimum)
         window->setMinimumSize(qtMinimum);
     if (window->maximumSize() != qtMaximum)
@@ -132,6 +134,28 @@ private:
 };
 
 } // namespace
+
+bool keepAbove(QWidget *window, bool above)
+{
+    if (isWayland())
+        return false;
+    // A shown window has the window manager asked (X11). Otherwise Qt's
+    // flag: on X11 Qt puts the state on the window as it maps it, on Windows
+    // it sets the topmost flag at once; through the window handle, which
+    // changes a window without making it anew.
+    if (window->isVisible() && native::keepAbove(window, above))
+        return true;
+    if (QWindow *handle = window->windowHandle())
+        handle->setFlag(Qt::WindowStaysOnTopHint, above);
+    else
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, above);
+    return true;
+}
+
+bool keepScreenOnWhileSeen(QWidget *window, bool on)
+{
+    return native::inhibitIdle(window, on);
+}
 
 void raiseWithoutActivating(QWidget *window)
 {

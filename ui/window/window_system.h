@@ -57,6 +57,15 @@ void raiseWithoutActivating(QWidget *window);
 // Wayland only: elsewhere the windows stay as they are.
 void belongTo(QWidget *window, QWidget *owner);
 
+// Keeps the window above other programs' windows, or no longer; false where
+// the window system lets no program ask it (Wayland).
+bool keepAbove(QWidget *window, bool above);
+
+// Keeps the screen on while the window can be seen, where the window system
+// takes that for a window (Wayland's idle-inhibit), or no longer; false
+// elsewhere.
+bool keepScreenOnWhileSeen(QWidget *window, bool on);
+
 // Shows the window in front of the others and makes it the active one.
 void showActive(QWidget *window);
 
