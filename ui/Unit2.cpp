@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -127,7 +128,9 @@ std::optional<std::string> TForm2::runSaveDialog()
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
     const QString path = dialog->selectedFiles().constFirst();
-    // The next save proposes this name in the same folder.
+    // The next save proposes this name in the same folder; Windows' dialog
+    // takes the folder apart from the name.
+    dialog->setDirectory(QFileInfo(path).absolutePath());
     dialog->selectFile(path);
     // As the platform writes it, as error messages name it.
     return QDir::toNativeSeparators(path).toStdString();
