@@ -4,6 +4,7 @@
 #pragma once
 
 #include "clock_context.h"
+#include "version.h"
 
 #include <cstdint>
 #include <string_view>
@@ -29,9 +30,9 @@ inline constexpr std::uint16_t Down = 40;
 } // namespace Key
 
 // The main window's caption in each mode; the count-up one is also its first.
-inline constexpr std::string_view kCountUpCaption = "Chrovant Ver1.40 ChrovantProject 2026.12 Chrovant";
-inline constexpr std::string_view kTimerCaption = "Chrovant Ver1.40 ChrovantProject 2026.12 Timer";
-inline constexpr std::string_view kWatchCaption = "Chrovant Ver1.40 ChrovantProject 2026.12 Watch";
+inline constexpr std::string_view kCountUpCaption = "Chrovant Ver" CHROVANT_VERSION " ChrovantProject 2026.12 Chrovant";
+inline constexpr std::string_view kTimerCaption = "Chrovant Ver" CHROVANT_VERSION " ChrovantProject 2026.12 Timer";
+inline constexpr std::string_view kWatchCaption = "Chrovant Ver" CHROVANT_VERSION " ChrovantProject 2026.12 Watch";
 
 void dispatchKey(const ClockContext &context, std::uint16_t keyCode, bool ctrl);
 

@@ -121,23 +121,24 @@ protected:
         QTest::qWait(100);
     }
 
-    // Fails with the step's name where the two windows differ.
-    void expectSamePixels(const char *step)
+    // Fails with the step's name where a screenshot is missing, where a
+    // field shows no ink although its text has some (two blank screens would
+    // match), or where the two windows differ.
+    void expectSamePixels(const char *step, bool inked = true)
     {
         settle();
         const QImage fromServer = server.shot();
         const QImage fromQt = qt.shot();
+        ASSERT_FALSE(fromServer.isNull() || fromQt.isNull()) << step << ": no screenshot";
+        EXPECT_EQ(whitePixels(fieldOf(server, fromServer)) >= kInk, inked) << step << ": ink of the cells";
+        EXPECT_EQ(whitePixels(fieldOf(qt, fromQt)) >= kInk, inked) << step << ": ink of Qt's painting";
         ASSERT_EQ(fromServer.size(), fromQt.size()) << step;
-        int differing = 0;
-        for (int y = 0; y < fromQt.height(); ++y) {
-            if (std::memcmp(fromServer.constScanLine(y), fromQt.constScanLine(y),
-                            static_cast<std::size_t>(fromQt.bytesPerLine())) != 0)
-                ++differing;
-        }
-        EXPECT_EQ(differing, 0) << step << ": rows that differ";
+        EXPECT_EQ(differingPixels(fromServer, fromQt), 0) << step << ": pixels that differ";
     }
 
-    // Two blank windows would match too.
+    // White pixels that make a character, at the smallest height drawn here.
+    static constexpr int kInk = 100;
+
     [[nodiscard]] static int whitePixels(const QImage &shot)
     {
         int white = 0;
@@ -146,6 +147,23 @@ protected:
                 white += qGray(shot.pixel(x, y)) > 200 ? 1 : 0;
         }
         return white;
+    }
+
+    // The field's part of a shot of its window.
+    [[nodiscard]] static QImage fieldOf(const FieldWindow &each, const QImage &shot)
+    {
+        const qreal ratio = each.window.devicePixelRatioF();
+        return shot.copy(QRectF(QPointF(each.field->pos()) * ratio, QSizeF(each.field->size()) * ratio).toRect());
+    }
+
+    [[nodiscard]] static int differingPixels(const QImage &one, const QImage &other)
+    {
+        int differing = 0;
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x)
+                differing += one.pixel(x, y) != other.pixel(x, y) ? 1 : 0;
+        }
+        return differing;
     }
 
     FieldWindow server{ReadoutLabel::Drawing::Fastest, {20, 20}, GetParam()};
@@ -177,7 +195,7 @@ TEST_P(ReadoutDrawingTest, bothWaysLeaveTheSamePixels)
             each.setBackground(step.background);
             each.field->setReadoutText(step.text);
         });
-        expectSamePixels(step.text);
+        expectSamePixels(step.text, std::strlen(step.text) > 0);
     }
 }
 
@@ -209,6 +227,17 @@ TEST_P(ReadoutDrawingTest, bothWaysRedrawTheSameAfterCoverResizeAndColourChange)
     expectSamePixels("blue");
     onBoth([](FieldWindow &each) { each.field->setReadoutText("1"); });
     expectSamePixels("narrower on blue");
+}
+
+TEST_P(ReadoutDrawingTest, theComparisonSeesOnePixel)
+{
+    settle();
+    const QImage shot = qt.shot();
+    ASSERT_FALSE(shot.isNull());
+    QImage changed = shot;
+    const QPoint middle(shot.width() / 2, shot.height() / 2);
+    changed.setPixel(middle, shot.pixel(middle) ^ 0x010101);
+    EXPECT_EQ(differingPixels(shot, changed), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, ReadoutDrawingTest, ::testing::Values("IPAGothic", "IPAPGothic"));

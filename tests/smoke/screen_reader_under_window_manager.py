@@ -1,32 +1,19 @@
+#!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""What a screen reader meets of the running program, asked on the real
-accessibility bus as a screen reader asks: names and roles of the windows and
+"""What a screen reader meets of the program, on a real accessibility bus
+(at-spi2-core's, started on a private session bus) under openbox on a busy
+machine, asked as a screen reader asks: names and roles of the windows and
 buttons, the readout as one sentence, announced only where the count stops
-or a countdown ends, and never a key code. Types into the main window
-(its X id is the argument) with xdotool; prints one line per failure and
-exits with 1 if there was one."""
+or a countdown ends, and never a key code. The screen reader's switch is
+turned on as a screen reader turns it on before the program starts."""
 import re
 import subprocess
-import sys
 import time
 
-import pyatspi
-from gi.repository import GLib
+from harness import MAIN_WINDOW, run
 
-window_id = sys.argv[1]
-failures = []
-checks = 0
 # Every event heard: (when, type, role, name) of its source as it was then.
 events = []
-
-
-def check(ok, what):
-    global checks
-    checks += 1
-    if not ok:
-        failures.append(what)
-        print("FAIL " + what, flush=True)
-    return ok
 
 
 def heard(event):
@@ -35,15 +22,6 @@ def heard(event):
     except Exception:  # the source went away before it was asked
         role, name = None, None
     events.append((time.monotonic(), event.type, role, name))
-
-
-def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
-
-
-# Ctrl is held until the letter is let go, as commands act on the release.
-def ctrl(letter):
-    subprocess.run(["xdotool", "keydown", "Control_L", "key", letter, "keyup", "Control_L"], check=True)
 
 
 # Names are asked afresh, as a reader does when the user asks.
@@ -111,107 +89,107 @@ def seconds_of_day(hours, minutes, seconds):
     return (int(hours) * 60 + int(minutes)) * 60 + int(seconds)
 
 
-def scenario():
+def scenario(s, window_id):
     app = yield from wait_for(program, 30)
-    if not check(app is not None, "the program is not on the accessibility bus"):
+    if not s.check(app is not None, "the program is not on the accessibility bus"):
         return
     main = yield from wait_for(lambda: children(app) and children(app)[0])
-    if not check(main, "the program shows no window"):
+    if not s.check(main, "the program shows no window"):
         return
-    check(main.getRoleName() == "frame" and name_of(main) == "Chrovant カウントアップ",
+    s.check(main.getRoleName() == "frame" and name_of(main) == "Chrovant カウントアップ",
           f"the main window is a {main.getRoleName()} named {name_of(main)!r}")
     start = [("label", "0 分 0 秒 00"), ("push button", "スタート"), ("push button", "リセット"),
              ("push button", "ラップ表示")]
-    check(described(main) == start, f"the main window shows {described(main)}, not {start}")
+    s.check(described(main) == start, f"the main window shows {described(main)}, not {start}")
     readout = children(main)[0]
     buttons = [child for child in children(main) if child.getRoleName() == "push button"]
-    check(all(button.description for button in buttons), "a button of the main window has no description")
+    s.check(all(button.description for button in buttons), "a button of the main window has no description")
 
     # Count-up: nothing while it counts, the stopped count when it stops.
     started = time.monotonic()
-    keys("Return")
+    s.keys("Return")
     yield 1.5
     stopped = time.monotonic()
-    keys("Return")
+    s.keys("Return")
     said = yield from announcement(stopped)
-    check(not readout_events(started, stopped), f"the count was announced as it ran: {readout_events(started, stopped)}")
-    check(said is not None and re.fullmatch(r"0 分 [1-9] 秒 \d\d", said) is not None,
+    s.check(not readout_events(started, stopped), f"the count was announced as it ran: {readout_events(started, stopped)}")
+    s.check(said is not None and re.fullmatch(r"0 分 [1-9] 秒 \d\d", said) is not None,
           f"the stopped count was announced as {said!r}")
     yield 1
-    check(name_of(readout) == said, f"the readout reads {name_of(readout)!r} after announcing {said!r}")
-    check(name_of(buttons[0]) == "スタート", "Start is not named スタート again after the stop")
+    s.check(name_of(readout) == said, f"the readout reads {name_of(readout)!r} after announcing {said!r}")
+    s.check(name_of(buttons[0]) == "スタート", "Start is not named スタート again after the stop")
 
     # Keys that are no command only echo their codes, out of sight.
-    keys("x", "y", "z", "k", "9")
+    s.keys("x", "y", "z", "k", "9")
 
     # A five-second countdown: announced at its end alone.
-    ctrl("t")
+    s.ctrl("t")
     timer = yield from wait_for(lambda: name_of(main) == "Chrovant タイマー")
-    check(timer, "the main window is not named Chrovant タイマー in timer mode")
-    check(name_of(readout) == "5 分 0 秒 00", f"the timer's preset reads {name_of(readout)!r}")
+    s.check(timer, "the main window is not named Chrovant タイマー in timer mode")
+    s.check(name_of(readout) == "5 分 0 秒 00", f"the timer's preset reads {name_of(readout)!r}")
     # Each arrow first moves the focus to Reset, and its second press back
     # to Start changes the preset.
-    keys(*["Down"] * 10, "Right", "Right")
+    s.keys(*["Down"] * 10, "Right", "Right")
     preset = yield from wait_for(lambda: name_of(readout) == "0 分 5 秒 00")
-    check(preset, f"the preset of five seconds reads {name_of(readout)!r}")
+    s.check(preset, f"the preset of five seconds reads {name_of(readout)!r}")
     started = time.monotonic()
-    keys("Return")
+    s.keys("Return")
     said = yield from announcement(started, 40)
     ended = time.monotonic()
-    check(said == "0 分 0 秒 00", f"the countdown's end was announced as {said!r}")
-    check(ended - started > 4, f"the countdown was announced {ended - started:.1f} s after its start")
+    s.check(said == "0 分 0 秒 00", f"the countdown's end was announced as {said!r}")
+    s.check(ended - started > 4, f"the countdown was announced {ended - started:.1f} s after its start")
     yield 2
-    check(len(readout_events(started)) == 1, f"a countdown was announced {len(readout_events(started))} times")
+    s.check(len(readout_events(started)) == 1, f"a countdown was announced {len(readout_events(started))} times")
 
     # The watch, frozen: the time of day. The end left the focus on Reset,
     # which gives it back to Start.
-    keys("Return")
-    ctrl("n")
+    s.keys("Return")
+    s.ctrl("n")
     watch = yield from wait_for(lambda: name_of(main) == "Chrovant 時刻表示")
-    check(watch, "the main window is not named Chrovant 時刻表示 in watch mode")
-    check(name_of(readout) == "0 時 0 分 0 秒", f"the watch reads {name_of(readout)!r} before it runs")
-    keys("Return")
+    s.check(watch, "the main window is not named Chrovant 時刻表示 in watch mode")
+    s.check(name_of(readout) == "0 時 0 分 0 秒", f"the watch reads {name_of(readout)!r} before it runs")
+    s.keys("Return")
     yield 1.5
     stopped = time.monotonic()
-    keys("Return")
+    s.keys("Return")
     said = yield from announcement(stopped)
     now = time.localtime()
     shown = re.fullmatch(r"(\d+) 時 (\d+) 分 (\d+) 秒", said or "")
     off = (seconds_of_day(now.tm_hour, now.tm_min, now.tm_sec) - seconds_of_day(*shown.groups())) % 86400 if shown else None
-    check(off is not None and off < 10, f"the frozen watch was announced as {said!r} at {time.strftime('%H:%M:%S', now)}")
+    s.check(off is not None and off < 10, f"the frozen watch was announced as {said!r} at {time.strftime('%H:%M:%S', now)}")
 
     # A lap, and the lap window opened as a screen reader user does.
-    keys("Return", "l", "Return")
+    s.keys("Return", "l", "Return")
     show_laps = yield from wait_for(lambda: buttons[2].getState().contains(pyatspi.STATE_SHOWING))
-    if check(show_laps, "the third button does not show after a lap"):
+    if s.check(show_laps, "the third button does not show after a lap"):
         buttons[2].queryAction().doAction(0)
     laps = yield from wait_for(lambda: window(app, "ラップ"))
     wanted = [("text", "ラップの一覧"), ("push button", "閉じる"), ("push button", "保存")]
-    check(laps is not None and described(laps) == wanted,
+    s.check(laps is not None and described(laps) == wanted,
           f"the lap window shows {described(laps) if laps else described(app)}, not {wanted}")
 
     # The usage window, from the context menu.
-    subprocess.run(["xdotool", "mousemove", "--window", window_id, "5", "5", "click", "3"], check=True)
+    s.click(window_id, 3)
     yield 1
-    keys("Down", "Return")
+    s.keys("Down", "Return")
     usage = yield from wait_for(lambda: window(app, "使い方"))
     pages = ["ストップウォッチ", "タイマー", "ReadMe.txt", "基本操作"]
     inside = list(descendants(usage)) if usage else []
     tabs = [name_of(o) for o in inside if o.getRoleName() == "page tab"]
     texts = [name_of(o) for o in inside if o.getRoleName() == "text"]
-    check(tabs == pages and texts == pages, f"the usage window's page tabs are {tabs} and its texts {texts}")
+    s.check(tabs == pages and texts == pages, f"the usage window's page tabs are {tabs} and its texts {texts}")
 
     # The key-code echo was never met, nor heard of.
     yield 1
     numbers = [e for e in events if e[3] is not None and (re.fullmatch(r"\d+", e[3]) or e[3] == "Label6")]
-    check(not numbers, f"events from the key-code echo: {numbers[:5]}")
+    s.check(not numbers, f"events from the key-code echo: {numbers[:5]}")
     named = [name_of(o) for o in descendants(app)]
-    check(not any(re.fullmatch(r"\d+|Label6", n) for n in named), f"the echo is in the tree: {named}")
+    s.check(not any(re.fullmatch(r"\d+|Label6", n) for n in named), f"the echo is in the tree: {named}")
     # One announcement at each stop, none on a tick.
-    check(len(readout_events(0)) == 4, f"{len(readout_events(0))} announcements of the readout for 4 stops")
+    s.check(len(readout_events(0)) == 4, f"{len(readout_events(0))} announcements of the readout for 4 stops")
 
 
-def run(steps):
+def run_on_bus(s, steps):
     def step():
         try:
             pause = next(steps)
@@ -219,7 +197,7 @@ def run(steps):
             pyatspi.Registry.stop()
             return False
         except Exception as error:
-            check(False, f"the check broke off: {error!r}")
+            s.check(False, f"the check broke off: {error!r}")
             pyatspi.Registry.stop()
             return False
         GLib.timeout_add(int(pause * 1000), step)
@@ -229,10 +207,28 @@ def run(steps):
     pyatspi.Registry.start()
 
 
-for kind in ("object:property-change", "object:state-changed", "object:children-changed", "object:text-changed",
-             "focus:", "window:"):
-    pyatspi.Registry.registerEventListener(heard, kind)
-subprocess.run(["xdotool", "windowactivate", "--sync", window_id], check=True)
-run(scenario())
-print(f"{checks - len(failures)} passed, {len(failures)} failed")
-sys.exit(1 if failures else 0)
+def test(s, program):
+    s.xvfb()
+    s.session_bus()
+    # Starts the accessibility bus, and tells programs that a screen reader
+    # runs.
+    subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                    "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:ScreenReaderEnabled",
+                    "variant:boolean:true"], check=True, stdout=subprocess.DEVNULL)
+    s.openbox()
+    s.busy()
+    s.start_program([program])
+    window = s.window(MAIN_WINDOW, "the main window")
+    # The bindings connect to the bus when imported: only now is there one.
+    global pyatspi, GLib
+    import pyatspi
+    from gi.repository import GLib
+
+    for kind in ("object:property-change", "object:state-changed", "object:children-changed",
+                 "object:text-changed", "focus:", "window:"):
+        pyatspi.Registry.registerEventListener(heard, kind)
+    s.activate(window)
+    run_on_bus(s, scenario(s, window))
+
+
+run(test)
