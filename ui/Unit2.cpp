@@ -2,13 +2,15 @@
 #include "Unit2.h"
 
 #include "access/screen_reader_view.h"
-#include "app/file_list_details.h"
 #include "app/guarded.h"
+#include "app/save_dialog_look.h"
 #include "ui_TForm2.h"
 #include "window/description_properties.h"
 #include "window/outer_geometry.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -49,13 +51,7 @@ QFileDialog *TForm2::saveDialog()
     SaveDialog1->setFileMode(QFileDialog::AnyFile);
     SaveDialog1->setNameFilters({kCsvType + QStringLiteral(" (*.csv)"), kTxtType + QStringLiteral(" (*.txt)")});
     SaveDialog1->setOption(QFileDialog::HideNameFilterDetails);
-    // Qt's own dialog speaks the program's Japanese; a platform theme's
-    // native one speaks the desktop's language, and GTK's cuts the type
-    // names at their parentheses, leaving two types of one name.
-    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    SaveDialog1->setSizeGripEnabled(true);
-    SaveDialog1->setIconProvider(&m_iconProvider);
-    chrovant::app::showFileDetailsInJapanese(SaveDialog1);
+    chrovant::app::lookAsThePlatformsSaveDialog(SaveDialog1, &m_iconProvider);
     chooseDefaultSuffix(kCsvType);
     connect(SaveDialog1, &QFileDialog::filterSelected, this, &TForm2::chooseDefaultSuffix);
     return SaveDialog1;
@@ -139,7 +135,10 @@ std::optional<std::string> TForm2::runSaveDialog()
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
     const QString path = dialog->selectedFiles().constFirst();
-    // The next save proposes this name in the same folder.
+    // The next save proposes this name in the same folder; Windows' dialog
+    // takes the folder apart from the name.
+    dialog->setDirectory(QFileInfo(path).absolutePath());
     dialog->selectFile(path);
-    return path.toStdString();
+    // As the platform writes it, as error messages name it.
+    return QDir::toNativeSeparators(path).toStdString();
 }

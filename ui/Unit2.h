@@ -32,7 +32,8 @@ public:
     [[nodiscard]] bool lapListEndsAtLineStart() const;
     void clearLapList();
     [[nodiscard]] QString lapListText() const;
-    // The confirmed file's full path (UTF-8), or nothing on cancel.
+    // The confirmed file's full path (UTF-8) as the platform writes it, or
+    // nothing on cancel.
     [[nodiscard]] std::optional<std::string> runSaveDialog();
 
 signals:

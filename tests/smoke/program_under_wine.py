@@ -4,7 +4,8 @@
 prefix of its own: its window and caption, a count, a lap saved through the
 save dialog byte for byte, Japanese typed into the lap list saved in code
 page 932, a countdown red then blue, Ctrl+Q; then the installer, silent, the
-installed program, and the uninstaller leaving nothing behind.
+installed program and its licence notices, and the uninstaller leaving nothing
+behind.
 Usage: program_under_wine.py BUILD_DIR (where tools/build-windows put its files)"""
 import glob
 import os
@@ -106,27 +107,39 @@ def test(s, program, setup):
     time.sleep(0.5)
     s.check(quit_program(process, window), "Ctrl+Q ends the program with status 0")
 
-    # The installer, silent, for this user; the installed program; the
-    # uninstaller, in place so that it is done when it returns.
+    # The installer, silent, for this user; the installed program and its
+    # notices; the uninstaller.
     user = os.path.join(drive, "users", pwd.getpwuid(os.getuid()).pw_name)
     installed = os.path.join(user, "AppData/Local/Programs/Chrovant")
+    uninstall_key = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall"
+
+    def has_key(*query):
+        return subprocess.run(["wine", "reg", "query", *query], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL).returncode == 0
+
     subprocess.run(["wine", setup, "/S"], check=True)
     s.check(os.path.isfile(os.path.join(installed, "chrovant.exe")), "the installer puts chrovant.exe in place")
     s.check(os.path.isfile(os.path.join(user, "AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Chrovant.lnk")),
             "the installer makes a Start-menu entry")
+    notices = ""
+    if os.path.isfile(os.path.join(installed, "NOTICES.txt")):
+        with open(os.path.join(installed, "NOTICES.txt"), encoding="utf-8-sig") as file:
+            notices = file.read()
+    s.check("GNU LESSER GENERAL PUBLIC LICENSE" in notices, "the installed folder holds the notices with Qt's licence")
+    s.check(has_key(uninstall_key + r"\Chrovant", "/v", "EstimatedSize"), "the uninstall entry gives EstimatedSize")
     process, window = start(os.path.join(installed, "chrovant.exe"))
     if s.check(window, "the installed program shows its window"):
         quit_program(process, window)
-    place = subprocess.run(["winepath", "-w", installed], check=True, stdout=subprocess.PIPE, text=True).stdout.strip()
-    subprocess.run(["wine", os.path.join(installed, "uninstall.exe"), "/S", f"_?={place}"], check=True)
-    # Run in place, the uninstaller cannot delete itself: it is the one file
-    # left.
-    left = [os.path.join(root, name) for root, folders, files in os.walk(installed) for name in folders + files
-            if name != "uninstall.exe"]
-    s.check(not left, "the uninstaller leaves nothing", f"it left {left}")
-    key = subprocess.run(["wine", "reg", "query", r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Chrovant"],
-                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    s.check(key.returncode != 0, "the uninstaller removes its registry key")
+    # As a user runs it, the uninstaller copies itself away and returns at
+    # once. A new user has neither the Programs folder nor the list of
+    # programs' key: the installer made both, and the uninstaller takes them
+    # away again.
+    subprocess.run(["wine", os.path.join(installed, "uninstall.exe"), "/S"], check=True)
+    programs = os.path.dirname(installed)
+    gone = wait_until(lambda: not os.path.exists(programs))
+    left = [os.path.join(root, name) for root, folders, files in os.walk(programs) for name in folders + files]
+    s.check(gone, "the uninstaller leaves nothing, the Programs folder it made included", f"it left {left}")
+    s.check(not has_key(uninstall_key), "the uninstaller removes its registry key and the one it made above")
 
 
 build = os.path.realpath(sys.argv[1])

@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "exception.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -79,7 +80,8 @@ TEST_F(ErrorInHandlerTest, failedSaveIsShownAndTheProgramGoesOn)
     mainButton("Button2")->click();
     QTest::mouseClick(Form2->findChild<QPushButton *>("Button2"), Qt::LeftButton);
 
-    EXPECT_EQ(shown->text, "ファイル " + impossible + " を作成できません.");
+    // The path as the platform writes it, with backslashes on Windows.
+    EXPECT_EQ(shown->text, "ファイル " + QDir::toNativeSeparators(impossible) + " を作成できません.");
     EXPECT_EQ(shown->title, "Chrovant");
     Form1->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));

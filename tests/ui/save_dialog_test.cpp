@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: MIT
+// Qt's own save dialog, the one the program shows on Linux.
 #include "readout/readout_label.h"
 #include "repaint_log.h"
 #include "windows_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <csignal>
 #include <fcntl.h>
@@ -85,6 +90,52 @@ TEST_F(SaveDialogTest, readoutTicksWhileTheDialogShowsAFileThatCannotBeOpened)
     EXPECT_TRUE(blocking.untouched()) << "the dialog opened a file of the folder it shows";
     EXPECT_EQ(shownAfter.value(1).toInt(), shownBefore.value(1).toInt() + 1);
     EXPECT_GT(repaints, 0u);
+}
+
+// Sizes, types and dates in Japanese whatever the locale, in columns that
+// show them whole.
+TEST_F(SaveDialogTest, listsFilesInJapaneseInColumnsWideEnough)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+    QFile laps(folder.filePath(QStringLiteral("laps.csv")));
+    ASSERT_TRUE(laps.open(QIODevice::WriteOnly));
+    laps.write("1234");
+    laps.close();
+
+    QStringList file, subfolder;
+    bool columnsFit = true;
+    whenModalOpens<QFileDialog>([&](QFileDialog *dialog) {
+        dialog->setDirectory(folder.path());
+        auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+        QAbstractItemModel *list = view->model();
+        const auto row = [&](const QString &name) {
+            QStringList cells;
+            const QModelIndexList found =
+                list->match(list->index(0, 0, view->rootIndex()), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+            for (int column = 0; !found.isEmpty() && column < 4; ++column) {
+                cells << list->index(found.first().row(), column, view->rootIndex()).data().toString();
+                const int needed = view->fontMetrics().horizontalAdvance(cells.last());
+                columnsFit = columnsFit && view->header()->sectionSize(column) >= needed;
+            }
+            return cells;
+        };
+        if (QTest::qWaitFor([&] { return list->rowCount(view->rootIndex()) == 2; }))
+            QTest::qWait(100); // the details, read after the names
+        file = row(QStringLiteral("laps.csv"));
+        subfolder = row(QStringLiteral("sub"));
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    QTest::mouseClick(Form2->findChild<QPushButton *>("Button2"), Qt::LeftButton);
+
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    ASSERT_EQ(file.size(), 4);
+    EXPECT_EQ(file[1], "4 バイト");
+    EXPECT_EQ(file[2], "CSV ドキュメント");
+    EXPECT_EQ(file[3], japanese.toString(QFileInfo(laps).lastModified(), QLocale::ShortFormat));
+    ASSERT_EQ(subfolder.size(), 4);
+    EXPECT_EQ(subfolder[2], "フォルダー");
+    EXPECT_TRUE(columnsFit);
 }
 
 } // namespace
