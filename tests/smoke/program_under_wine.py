@@ -6,12 +6,11 @@ save dialog byte for byte, Japanese typed into the lap list saved in code
 page 932, a countdown red then blue, Ctrl+Q; then the installer, silent, the
 installed program and its licence notices, and the uninstaller leaving nothing
 behind.
-Usage: program_under_wine.py BUILD_DIR (where tools/build-windows put its files)"""
-import glob
+Usage: program_under_wine.py CHROVANT_EXE SETUP_EXE (as tools/build-windows
+makes them)"""
 import os
 import pwd
 import subprocess
-import sys
 import time
 
 from harness import MAIN_WINDOW, run, wait_until
@@ -142,5 +141,4 @@ def test(s, program, setup):
     s.check(not has_key(uninstall_key), "the uninstaller removes its registry key and the one it made above")
 
 
-build = os.path.realpath(sys.argv[1])
-run(test, [os.path.join(build, "dist", "chrovant.exe"), *glob.glob(os.path.join(build, "chrovant-*-setup.exe"))])
+run(test)
