@@ -19,10 +19,15 @@ class UnseenTicksTest : public WindowsFixture {
 protected:
     static QTimer *timer1() { return Form1->findChild<QTimer *>(QStringLiteral("Timer1")); }
 
+    // As the user brings it back: shown and active again. A window system
+    // that activates a restored window only on its own time (Windows) has
+    // the keys otherwise nowhere.
     static void restore()
     {
         Form1->showNormal();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+        Form1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
     }
 };
 
