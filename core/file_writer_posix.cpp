@@ -4,9 +4,11 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <linux/magic.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -81,12 +83,38 @@ FileDescriptor openInPlace(const std::string &userPath, const fs::path &target, 
     return file;
 }
 
+// A reader that leaves a FIFO mid-write would end the program with SIGPIPE:
+// held back while this thread writes, the write fails with EPIPE instead.
+class PipeSignalHeld {
+public:
+    PipeSignalHeld()
+    {
+        sigemptyset(&m_pipe);
+        sigaddset(&m_pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &m_pipe, &m_before);
+    }
+    ~PipeSignalHeld()
+    {
+        const timespec now{};
+        while (sigtimedwait(&m_pipe, nullptr, &now) == SIGPIPE) {
+        }
+        pthread_sigmask(SIG_SETMASK, &m_before, nullptr);
+    }
+    PipeSignalHeld(const PipeSignalHeld &) = delete;
+    PipeSignalHeld &operator=(const PipeSignalHeld &) = delete;
+
+private:
+    sigset_t m_pipe{};
+    sigset_t m_before{};
+};
+
 // A device or FIFO has no length to reserve or keep. Opening is not left to
 // wait: a FIFO without a reader refuses at once (ENXIO), as a file that
 // cannot be created; once open, writes wait for the reader as usual.
 void writeDevice(const std::string &userPath, const fs::path &target, std::string_view bytes, WriteCall write)
 {
     FileDescriptor file = openInPlace(userPath, target, O_TRUNC | O_NONBLOCK);
+    const PipeSignalHeld held;
     const int flags = ::fcntl(file.get(), F_GETFL);
     if (flags == -1 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) == -1 || !writeAll(file.get(), bytes, write) ||
         !file.close())

@@ -16,6 +16,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace chrovant::testing {
@@ -134,6 +135,26 @@ TEST_F(LapFileTest, namedPipeWithoutReaderCannotBeCreatedAndDoesNotWait)
             if (fd >= 0)
                 ::close(fd);
     }
+}
+
+// A reader that leaves while the laps are still on their way: the save
+// reports a write error, and the program lives on.
+TEST_F(LapFileTest, namedPipeWhoseReaderLeavesReportsWriteError)
+{
+    const fs::path pipe = folder / "pipe.csv";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::string laps;
+    while (laps.size() < 1'000'000) // more than any pipe holds
+        laps += "0 , 0 , 1 , 0\r\n";
+    f.view.lapList = laps;
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    std::future<std::string> saved = std::async(std::launch::async, [this, &pipe] { return save(pipe); });
+    char first[16] = {};
+    while (::read(reader, first, sizeof first) <= 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ::close(reader);
+    EXPECT_EQ(saved.get(), "ストリームへの書き込みエラー");
 }
 
 // On a full disk the user's file in a folder that takes no new file is
