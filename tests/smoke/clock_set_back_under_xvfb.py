@@ -25,8 +25,11 @@ def test(s, program):
     with open(shift, "w") as file:
         file.write("+0\n")
     s.xvfb()
+    # A program built with AddressSanitizer refuses a library loaded before
+    # the sanitizer's own unless told not to check.
     s.start_program([program], env={"LD_PRELOAD": library[0], "FAKETIME_TIMESTAMP_FILE": shift,
-                                    "FAKETIME_NO_CACHE": "1", "FAKETIME_DONT_FAKE_MONOTONIC": "1"})
+                                    "FAKETIME_NO_CACHE": "1", "FAKETIME_DONT_FAKE_MONOTONIC": "1",
+                                    "ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"})
     window = s.window(MAIN_WINDOW, "the main window")
     s.focus(window)
     s.keys("Return")
