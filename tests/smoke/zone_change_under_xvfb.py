@@ -70,8 +70,10 @@ def test(s, program):
         else:
             rewrite(travelling, b"not a zone file\n")
             name = "a broken zone file shows universal time"
-        # Another minute may begin between the two pictures: asked again.
-        s.check(wait_until(lambda: same_fields(window, shown), 3, 0.2), name,
+        # Another minute may begin between the two pictures: asked again,
+        # for long enough that a machine busy with sanitizer builds gets its
+        # pictures taken; without the re-check the watch never moves at all.
+        s.check(wait_until(lambda: same_fields(window, shown), 10, 0.2), name,
                 lambda: output("date", "-u"))
         reference.terminate()
         s.wait_end(reference)
