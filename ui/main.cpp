@@ -14,8 +14,7 @@
 #include "native/x11_titles.h"
 #include "remote/command_client.h"
 #include "remote/command_line.h"
-
-#include <cstdio>
+#include "remote/command_process.h"
 
 namespace {
 
@@ -27,24 +26,33 @@ QStringList argumentsOf(int argc, char **argv)
     return arguments;
 }
 
+// A wrong command line, --help, or a command for the running program.
+int actAsCommand(const std::variant<chrovant::remote::CommandLine, chrovant::remote::CommandLineError> &parsed,
+                 int argc, char **argv)
+{
+    using namespace chrovant::remote;
+    prepareCommandProcess();
+    if (const auto *wrong = std::get_if<CommandLineError>(&parsed)) {
+        say(wrong->message);
+        return 2;
+    }
+    const CommandLine &commandLine = std::get<CommandLine>(parsed);
+    if (commandLine.help) {
+        write(Stream::Output, helpText());
+        return 0;
+    }
+    const QCoreApplication client(argc, argv);
+    return sendToRunningProgram(*commandLine.request);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     const auto parsed = chrovant::remote::parseCommandLine(argumentsOf(argc, argv));
-    if (const auto *wrong = std::get_if<chrovant::remote::CommandLineError>(&parsed)) {
-        std::fprintf(stderr, "chrovant: %s\n", wrong->message.toLocal8Bit().constData());
-        return 2;
-    }
-    const auto &commandLine = std::get<chrovant::remote::CommandLine>(parsed);
-    if (commandLine.help) {
-        std::fputs(chrovant::remote::helpText().toLocal8Bit().constData(), stdout);
-        return 0;
-    }
-    if (commandLine.request) {
-        const QCoreApplication client(argc, argv);
-        return chrovant::remote::sendToRunningProgram(*commandLine.request);
-    }
+    const auto *commandLine = std::get_if<chrovant::remote::CommandLine>(&parsed);
+    if (!commandLine || commandLine->help || commandLine->request)
+        return actAsCommand(parsed, argc, argv);
 
     chrovant::native::skipOpenGlWhereTheCompositorDrawsFrames();
     chrovant::app::Application application(argc, argv);
@@ -54,10 +62,9 @@ int main(int argc, char **argv)
     std::unique_ptr<chrovant::Commands> commands;
     try {
         chrovant::createForms();
-        if (commandLine.onTop && !Form1->keepAboveOthers(true))
-            std::fputs("chrovant: Wayland ではウィンドウを手前に表示し続けられません (no Wayland protocol lets a "
-                       "program keep its window above others)\n",
-                       stderr);
+        if (commandLine->onTop && !Form1->keepAboveOthers(true))
+            chrovant::remote::say(QStringLiteral("Wayland ではウィンドウを手前に表示し続けられません (no Wayland "
+                                                 "protocol lets a program keep its window above others)"));
         commands = std::make_unique<chrovant::Commands>();
         chrovant::app::showAsLaunched(Form1);
         chrovant::app::Application::exec();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "command_client.h"
 
+#include "command_process.h"
 #include "protocol.h"
 #include "running_programs.h"
 
@@ -12,7 +13,6 @@
 #include <QProcess>
 #include <QThread>
 
-#include <cstdio>
 #include <optional>
 
 namespace chrovant::remote {
@@ -23,11 +23,6 @@ constexpr int kConnectTimeoutMs = 1000;
 // The program answers before it carries the command out.
 constexpr int kAnswerTimeoutMs = 5000;
 constexpr int kStartTimeoutMs = 20000;
-
-void say(const QString &text)
-{
-    std::fprintf(stderr, "chrovant: %s\n", text.toLocal8Bit().constData());
-}
 
 struct Answer {
     int status;
