@@ -5,6 +5,7 @@
 #include "app/guarded.h"
 #include "remote/application_bus.h"
 #include "remote/command_server.h"
+#include "remote/running_programs.h"
 #include "window/window_system.h"
 
 #include <QGuiApplication>
@@ -31,7 +32,7 @@ Commands::Commands()
 {
     // After the first frame: a user who never sends a command waits for nothing.
     QTimer::singleShot(0, m_server.get(), [this] {
-        m_server->listen();
+        m_server->listen(remote::runningProgramsFolder());
         m_bus->join();
     });
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, m_server.get(),

@@ -15,6 +15,7 @@
 #include "remote/command_client.h"
 #include "remote/command_line.h"
 #include "remote/command_process.h"
+#include "remote/running_programs.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ int actAsCommand(const std::variant<chrovant::remote::CommandLine, chrovant::rem
         return 0;
     }
     const QCoreApplication client(argc, argv);
-    return sendToRunningProgram(*commandLine.request);
+    return sendToRunningProgram(*commandLine.request, runningProgramsFolder());
 }
 
 } // namespace

@@ -7,10 +7,7 @@
 #include "remote/running_programs.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -43,15 +40,10 @@ protected:
         static QCoreApplication application(argc, argv);
     }
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_runtime.isValid());
-        // POSIX systems keep the programs in the runtime folder; Windows in
-        // the user's data, which Qt's test mode moves aside.
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
-        QStandardPaths::setTestModeEnabled(true);
-        ASSERT_TRUE(QDir(runningProgramsFolder()).removeRecursively());
-    }
+    void SetUp() override { ASSERT_TRUE(m_folder.isValid()); }
+
+    // Where this test's programs are found.
+    QString folder() const { return m_folder.path(); }
 
     // Runs a client's blocking work on its own thread while this one serves.
     template <typename Work> auto asClient(Work work)
@@ -72,8 +64,7 @@ protected:
     // What the server answers to raw bytes, or "" where it hangs up.
     QByteArray exchange(const QByteArray &bytes)
     {
-        const QString folder = runningProgramsFolder();
-        const QString server = serverName(folder, runningProgramIds(folder).constFirst());
+        const QString server = serverName(folder(), runningProgramIds(folder()).constFirst());
         return asClient([&] {
             QLocalSocket socket;
             socket.connectToServer(server);
@@ -87,7 +78,7 @@ protected:
         });
     }
 
-    QTemporaryDir m_runtime;
+    QTemporaryDir m_folder;
 };
 
 } // namespace chrovant::remote

@@ -4,6 +4,7 @@
 #include "remote/protocol.h"
 
 #include <QDateTime>
+#include <QFile>
 
 #include <chrono>
 
@@ -13,9 +14,9 @@ namespace {
 TEST_F(CommandServerTest, answersBeforeCarryingOutAndSaysWhyItRefuses)
 {
     Program program;
-    program.server.listen();
-    EXPECT_EQ(asClient([] { return sendToRunningProgram({Command::Timer, Preset{3, 0}}); }), kDone);
-    EXPECT_EQ(asClient([] { return sendToRunningProgram({Command::Reset, std::nullopt}); }), kRefused);
+    program.server.listen(folder());
+    EXPECT_EQ(asClient([this] { return sendToRunningProgram({Command::Timer, Preset{3, 0}}, folder()); }), kDone);
+    EXPECT_EQ(asClient([this] { return sendToRunningProgram({Command::Reset, std::nullopt}, folder()); }), kRefused);
     EXPECT_EQ(exchange("reset\n"), "1 counting\n");
     EXPECT_EQ(program.performed, (std::vector<Request>{{Command::Timer, Preset{3, 0}}}));
 }
@@ -23,7 +24,7 @@ TEST_F(CommandServerTest, answersBeforeCarryingOutAndSaysWhyItRefuses)
 TEST_F(CommandServerTest, dropsGarbageTooMuchAndSilenceAndGoesOnServing)
 {
     Program program;
-    program.server.listen();
+    program.server.listen(folder());
     EXPECT_EQ(exchange("\xff\xfe\x01garbage\n"),
               "2 " + QStringLiteral("不明なコマンドです (unknown command)").toUtf8() + '\n');
     EXPECT_EQ(exchange(QByteArray(100000, 'l')), "");
@@ -38,13 +39,13 @@ TEST_F(CommandServerTest, commandsGoToTheProgramUsedLast)
     Program second;
     // Markers order by their times, to the millisecond.
     const auto later = [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); };
-    first.server.listen();
+    first.server.listen(folder());
     later();
-    second.server.listen();
-    EXPECT_EQ(asClient([] { return sendToRunningProgram({Command::Lap, std::nullopt}); }), kDone);
+    second.server.listen(folder());
+    EXPECT_EQ(asClient([this] { return sendToRunningProgram({Command::Lap, std::nullopt}, folder()); }), kDone);
     later();
     first.server.markUsed();
-    EXPECT_EQ(asClient([] { return sendToRunningProgram({Command::Tenths, std::nullopt}); }), kDone);
+    EXPECT_EQ(asClient([this] { return sendToRunningProgram({Command::Tenths, std::nullopt}, folder()); }), kDone);
     EXPECT_EQ(first.performed, (std::vector<Request>{{Command::Tenths, std::nullopt}}));
     EXPECT_EQ(second.performed, (std::vector<Request>{{Command::Lap, std::nullopt}}));
 }
@@ -52,22 +53,21 @@ TEST_F(CommandServerTest, commandsGoToTheProgramUsedLast)
 TEST_F(CommandServerTest, aProgramGoneWithoutAWordIsPassedOverAndForgotten)
 {
     Program running;
-    running.server.listen();
-    const QString folder = runningProgramsFolder();
-    QFile crashed(folder + QStringLiteral("/0123456789abcdef0123456789abcdef"));
+    running.server.listen(folder());
+    QFile crashed(folder() + QStringLiteral("/0123456789abcdef0123456789abcdef"));
     // Used last, so tried first.
     ASSERT_TRUE(crashed.open(QIODevice::WriteOnly));
     crashed.setFileTime(QDateTime::currentDateTimeUtc().addSecs(1), QFileDevice::FileModificationTime);
     crashed.close();
-    EXPECT_EQ(asClient([] { return sendToRunningProgram({Command::Lap, std::nullopt}); }), kDone);
+    EXPECT_EQ(asClient([this] { return sendToRunningProgram({Command::Lap, std::nullopt}, folder()); }), kDone);
     EXPECT_EQ(running.performed.size(), 1u);
     EXPECT_FALSE(crashed.exists());
 }
 
 TEST_F(CommandServerTest, quitWithNoProgramRunningStartsNone)
 {
-    EXPECT_EQ(asClient([] { return sendToRunningProgram({Command::Quit, std::nullopt}); }), kDone);
-    EXPECT_TRUE(runningProgramIds(runningProgramsFolder()).isEmpty());
+    EXPECT_EQ(asClient([this] { return sendToRunningProgram({Command::Quit, std::nullopt}, folder()); }), kDone);
+    EXPECT_TRUE(runningProgramIds(folder()).isEmpty());
 }
 
 } // namespace

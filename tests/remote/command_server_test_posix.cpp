@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QFile>
+
 #include <cstring>
 
 namespace chrovant::remote {
@@ -18,9 +20,11 @@ TEST_F(CommandServerTest, anotherUserCannotReachTheProgram)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs root to become another user";
-    Program program;
-    program.server.listen();
+    // The runtime folder, which only its user may enter.
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(this->folder()));
     const QString folder = runningProgramsFolder();
+    Program program;
+    program.server.listen(folder);
     const QByteArray server = QFile::encodeName(serverName(folder, runningProgramIds(folder).constFirst()));
     const pid_t other = fork();
     if (other == 0) {

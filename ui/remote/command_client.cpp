@@ -73,9 +73,8 @@ bool startProgram()
 
 } // namespace
 
-int sendToRunningProgram(const Request &request)
+int sendToRunningProgram(const Request &request, const QString &folder)
 {
-    const QString folder = runningProgramsFolder();
     if (folder.isEmpty()) {
         say(QStringLiteral("実行中のプログラムに届けられません (no private place to reach the program)"));
         return kRefused;

@@ -6,9 +6,12 @@
 
 #include "remote_command.h"
 
+#include <QString>
+
 namespace chrovant::remote {
 
 // The exit status: 0 done, 1 refused or no program reached, 2 a wrong request.
-[[nodiscard]] int sendToRunningProgram(const Request &request);
+// `folder` is where the user's programs are found (runningProgramsFolder()).
+[[nodiscard]] int sendToRunningProgram(const Request &request, const QString &folder);
 
 } // namespace chrovant::remote

@@ -31,8 +31,8 @@ void write(Stream stream, const QString &text)
     DWORD mode = 0;
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
         // Attached to a console that handed this process no handles of it.
-        const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
-                                           OPEN_EXISTING, 0, nullptr);
+        const HANDLE console =
+            CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
         if (console == INVALID_HANDLE_VALUE)
             return;
         writeToConsole(console, text);

@@ -49,9 +49,8 @@ CommandServer::~CommandServer()
         QFile::remove(m_marker);
 }
 
-void CommandServer::listen()
+void CommandServer::listen(const QString &folder)
 {
-    const QString folder = runningProgramsFolder();
     if (folder.isEmpty() || m_server)
         return;
     const QString id = randomId();

@@ -35,9 +35,10 @@ public:
     // The marker goes with the server.
     ~CommandServer() override;
 
-    // Where the user has no private folder nothing listens, and the program
-    // runs as it would without.
-    void listen();
+    // In the folder where the user's programs are found
+    // (runningProgramsFolder()); where the user has none, nothing listens,
+    // and the program runs as it would without.
+    void listen(const QString &folder);
     // Makes this program the one commands go to.
     void markUsed();
 
