@@ -6,6 +6,7 @@ option say why on one line, --on-top keeps the window above others, and a
 command with no program running starts one.
 Usage: commands_under_wine.py CHROVANT_EXE (as tools/build-windows makes it)"""
 import subprocess
+import tempfile
 
 from harness import MAIN_WINDOW, output, run, wait_until
 
@@ -24,8 +25,13 @@ def test(s, program):
     s.expect_above(window, other, "the main window stays above the active other program")
 
     def command(*arguments, status=0, name=None):
-        done = subprocess.run(["wine", program, *arguments], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                              text=True, errors="replace", timeout=60)
+        # Wine hands its own standard error on to every program it starts,
+        # the one a command starts too, which would hold a pipe open: a file.
+        with tempfile.TemporaryFile() as said:
+            done = subprocess.run(["wine", program, *arguments], stdout=subprocess.PIPE, stderr=said, text=True,
+                                  errors="replace", timeout=60)
+            said.seek(0)
+            done.stderr = said.read().decode(errors="replace")
         s.check(done.returncode == status, name or f"{' '.join(arguments)} ends with {status}",
                 lambda: f"it ended with {done.returncode}: {done.stderr!r}")
         return done

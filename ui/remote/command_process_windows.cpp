@@ -23,6 +23,12 @@ void prepareCommandProcess()
 {
     AttachConsole(ATTACH_PARENT_PROCESS);
     AllowSetForegroundWindow(ASFW_ANY);
+    // A program the command starts outlives it, and Qt hands every
+    // inheritable handle down to it: the pipes of a script that reads the
+    // command's words would stay open, and the script would wait for the
+    // program to end.
+    for (const DWORD stream : {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE})
+        SetHandleInformation(GetStdHandle(stream), HANDLE_FLAG_INHERIT, 0);
 }
 
 void write(Stream stream, const QString &text)
