@@ -10,8 +10,9 @@ namespace chrovant::remote {
 enum class Stream { Output, Error };
 
 // Before the first word. On Windows a program with windows has no console
-// of its own: it writes to the one it was started from, and lends the
-// foreground it got from the user to the program it drives.
+// of its own: it writes to the one it was started from, lends the
+// foreground it got from the user to the program it drives, and keeps its
+// caller's pipes from a program it starts.
 void prepareCommandProcess();
 
 void write(Stream stream, const QString &text);
