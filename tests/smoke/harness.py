@@ -338,12 +338,15 @@ class Session:
         return prefix
 
     # Windows (X11).
-    def find_window(self, pattern, by="name", seconds=20):
-        """The first visible window whose name (or class) matches, or None. A
-        search fails outright when a window goes away while it runs, as
-        helper windows do at start-up: it is tried again."""
-        search = lambda: output("xdotool", "search", "--onlyvisible", f"--{by}", pattern,
-                                stderr=subprocess.DEVNULL).split()[:1]
+    def find_window(self, pattern, by="name", seconds=20, pid=None):
+        """The first visible window whose name (or class) matches, of the
+        process pid where one is given, or None. A search fails outright when
+        a window goes away while it runs, as helper windows do at start-up: it
+        is tried again."""
+        def search():
+            found = output("xdotool", "search", "--onlyvisible", f"--{by}", pattern, stderr=subprocess.DEVNULL).split()
+            return [w for w in found if pid is None or output("xdotool", "getwindowpid", w).strip() == str(pid)][:1]
+
         found = wait_until(search, seconds)
         return int(found[0]) if found else None
 

@@ -10,7 +10,7 @@ import os
 import shutil
 import subprocess
 
-from harness import Abort, ink_box, output, run, wait_until
+from harness import MAIN_WINDOW, Abort, ink_box, output, run, wait_until
 
 ZONES = "/usr/share/zoneinfo"
 
@@ -31,14 +31,23 @@ def test(s, program):
         process = s.start_program(["unshare", "--user", "--map-root-user", "--mount", "sh", "-c",
                                    'mount --bind "$0" /etc/localtime && exec "$1"', zone_file, program],
                                   log=f"program-{at_y}.log")
-        window = s.find_window(str(process.pid), by="pid")
+        # By its caption too: the readout's fields are windows of the same
+        # process.
+        window = s.find_window(MAIN_WINDOW, pid=process.pid)
         if window is None:
             raise Abort(f"the main window did not show: {s.log_of(f'program-{at_y}.log')[-2000:]}")
         s.xdotool("windowmove", "--sync", str(window), "0", str(at_y))
-        s.focus(window)
-        s.ctrl("n")
-        s.keys("Return")
-        return process, window
+        # A busy program may not have the keys yet when they come: each step
+        # is seen done, and its key given again where it is not.
+        for _ in range(3):
+            s.focus(window)
+            if not s.caption(window).endswith(" Watch"):
+                s.ctrl("n")
+            if wait_until(lambda: s.caption(window).endswith(" Watch"), 3) and not s.counting(window, 1.5):
+                s.keys("Return")
+            if s.counting(window, 1.5):
+                return process, window
+        raise Abort(f"the watch did not start running: {s.caption(window)}")
 
     def zone_copy(name):
         path = os.path.join(s.work, name.replace("/", "-"))
