@@ -8,7 +8,7 @@ Usage: commands_under_wine.py CHROVANT_EXE (as tools/build-windows makes it)"""
 import subprocess
 import tempfile
 
-from harness import MAIN_WINDOW, output, run, wait_until
+from harness import MAIN_WINDOW, changed_box, ink_box, output, run, wait_until
 
 
 def test(s, program):
@@ -36,8 +36,14 @@ def test(s, program):
                 lambda: f"it ended with {done.returncode}: {done.stderr!r}")
         return done
 
-    command("--timer", "3:00")
+    command("--timer", "5:00")
     s.check(wait_until(lambda: s.caption(window).endswith(" Timer")), "--timer shows timer mode", s.caption(window))
+    five = s.screenshot(window)
+    command("--timer", "3:00")
+    changed = wait_until(lambda: changed_box(five, s.screenshot(window)), 5)
+    three = s.screenshot(window)
+    s.check(ink_box(three) and changed and changed[2] < ink_box(three)[2] // 2,
+            "--timer 3:00 changes the readout's minutes alone", lambda: f"changed {changed}, ink {ink_box(three)}")
     command("--start-stop", name="--start-stop starts the count")
     s.check(s.counting(window), "the count runs after --start-stop")
     s.check(int(output("xdotool", "getactivewindow")) == other, "the other program keeps the focus")
