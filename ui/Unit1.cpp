@@ -477,7 +477,7 @@ void TForm1::paintBackground(Colour colour)
 
 void TForm1::setCaption(std::string_view caption)
 {
-    setWindowTitle(fromUtf8(caption));
+    window::setTitle(this, fromUtf8(caption));
     setAccessibleName(fromUtf8(spokenCaption(caption)));
 }
 

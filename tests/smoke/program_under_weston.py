@@ -3,12 +3,22 @@
 """The built program on Wayland: weston (its X11 back end, in Xvfb, so that
 xdotool types through weston's own seat) with the program on Qt's Wayland
 platform. The windows take their outer sizes, and after the show-laps button
-the keys still reach Start although weston activates the lap window. Sizes
+the keys still reach Start although weston activates the lap window; a
+command's mode change shows in the title bar Qt draws. Sizes
 and titles are read from the program's own Wayland requests."""
 import re
+import subprocess
 import time
 
 from harness import Abort, changed_box, run, wait_until
+
+
+def black_box(image):
+    """Where the black lies in a screenshot: (left, top, right, bottom)."""
+    box = subprocess.run(["convert", "ppm:-", "-fuzz", "4%", "-fill", "white", "+opaque", "black", "-format", "%@",
+                          "info:"], input=image, check=True, stdout=subprocess.PIPE).stdout.decode()
+    width, height, left, top = map(int, re.split("[x+]", box))
+    return (left, top, left + width, top + height) if width and height else None
 
 
 def test(s, program):
@@ -43,6 +53,17 @@ def test(s, program):
         if again == start:
             break
         start = again
+    # A mode changed from outside is seen in the title bar, which Qt draws
+    # on Wayland above the readout's black background, not in the readout
+    # alone, which draws on surfaces of its own.
+    subprocess.run([program, "--timer", "1:30"], check=True, timeout=60)
+    changed = wait_until(lambda: changed_box(start, s.screenshot()))
+    black = black_box(s.screenshot())
+    s.check(changed and black and changed[1] < black[1], "a command's new mode shows in the title bar",
+            lambda: f"the change spans {changed}, the readout's black {black}")
+    subprocess.run([program, "--count"], check=True, timeout=60)
+    time.sleep(1)
+    start = s.screenshot()
     # A lap with the count at rest, so that only the lap list changes later
     # on. The show-laps button appears with it; a slow program (sanitizers, a
     # busy machine) may take the keyboard's focus only a while after weston

@@ -22,6 +22,16 @@ bool isWayland()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+void setTitle(QWidget *window, const QString &title)
+{
+    window->setWindowTitle(title);
+    // On Wayland Qt draws the title bar into the window's own surface, which
+    // shows it only at the window's next repaint; a change that comes with a
+    // new title, such as the readout's, may draw on surfaces of its own.
+    if (isWayland())
+        window->update();
+}
+
 QMargins frameOf(const QWidget *window)
 {
     if (!window->testAttribute(Qt::WA_WState_Created) || !window->windowHandle())

@@ -12,12 +12,16 @@
 #include <memory>
 
 class QAbstractNativeEventFilter;
+class QString;
 class QWidget;
 
 namespace chrovant::window {
 
 // Whether the program runs on a Wayland compositor.
 [[nodiscard]] bool isWayland();
+
+// Gives a top-level window its title where the window system shows it.
+void setTitle(QWidget *window, const QString &title);
 
 // The frame around a top-level window as the window system reports it now:
 // none before a window manager has framed it, nor without one.
