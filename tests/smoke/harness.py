@@ -39,7 +39,8 @@ Session:
   input        keys(*names, delay=None), ctrl(letter), hold(key, seconds),
                click(window, button, x, y, repeat), xdotool(*arguments)
   pixels       screenshot(window=None), counting(window, seconds=0.5), also
-               as functions, and ink_box(image, crop) and changed_box(a, b)
+               as functions, and ink_box(image, crop), ink_runs(image, crop)
+               and changed_box(a, b)
   checks       check(ok, name, why=None), fail(name, why=None);
                raise Abort(name) ends the test as a failed check
 wait_until(predicate, seconds, interval) waits for a true value and gives it;
@@ -120,6 +121,34 @@ def ink_box(image, crop=None):
                          stderr=subprocess.DEVNULL).stdout.decode()
     width, height, left, top = map(int, re.split("[x+]", box))
     return (left, top, left + width, top + height) if width and height else None
+
+
+def ink_runs(image, crop):
+    """The stretches of white ink in a screenshot's crop (w, h, x, y), from
+    the top and from the left: the rows of the first stretch that has ink
+    (a line of characters), and the columns where that line has ink (its
+    characters, each a (first, last) pair within the crop)."""
+    width, height = crop[0], crop[1]
+    pixels = subprocess.run(["convert", "ppm:-", "-crop", "{}x{}+{}+{}".format(*crop), "+repage", "-fuzz", "4%",
+                             "-fill", "black", "+opaque", "white", "-colorspace", "gray", "-depth", "8", "gray:-"],
+                            input=image, check=True, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
+
+    def stretches(inked):
+        found, start = [], None
+        for at, ink in enumerate([*inked, False]):
+            if ink and start is None:
+                start = at
+            elif not ink and start is not None:
+                found.append((start, at - 1))
+                start = None
+        return found
+
+    rows = stretches(max(pixels[y * width:(y + 1) * width]) > 0 for y in range(height))
+    if not rows:
+        return None, []
+    top, bottom = rows[0]
+    line = pixels[top * width:(bottom + 1) * width]
+    return rows[0], stretches(max(line[x::width]) > 0 for x in range(width))
 
 
 def changed_box(before, after):

@@ -42,7 +42,7 @@ def test(s, program):
     # it reads later, as on a busy machine: moving the X focus to its window
     # left the program without the keyboard in about one run in ten.
     s.xdotool("mousemove", "--sync", "640", "512")
-    if not expect_request(r"wl_keyboard@[0-9]+\.enter", "the keyboard's focus on the main window"):
+    if not expect_request(r"wl_keyboard[@#][0-9]+\.enter", "the keyboard's focus on the main window"):
         raise Abort("the program has no keyboard")
 
     # The screen once it stops changing, as the window takes the focus.
@@ -75,7 +75,7 @@ def test(s, program):
         if changed_box(start, s.screenshot()):
             break
     else:
-        keyboard = re.findall(r"wl_keyboard@[0-9]+\.(?:enter|leave)", requests())
+        keyboard = re.findall(r"wl_keyboard[@#][0-9]+\.(?:enter|leave)", requests())
         raise Abort(f"L typed ten times recorded no lap; the keyboard as the program saw it: {keyboard}")
     s.keys("Right", "Return", delay=300)  # the show-laps button
     expect_request(r'set_title\("Lap"\)', "lap window")

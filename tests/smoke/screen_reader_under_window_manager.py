@@ -13,12 +13,14 @@ import time
 from harness import MAIN_WINDOW, run
 
 # Every event heard: (when, type, role, name) of its source as it was then.
+# Roles are the accessibility API's values: their names change between
+# at-spi2-core's versions ("push button", later "button").
 events = []
 
 
 def heard(event):
     try:
-        role, name = event.source.getRoleName(), event.source.name
+        role, name = event.source.getRole(), event.source.name
     except Exception:  # the source went away before it was asked
         role, name = None, None
     events.append((time.monotonic(), event.type, role, name))
@@ -36,7 +38,7 @@ def children(accessible):
 
 
 def described(accessible):
-    return [(child.getRoleName(), name_of(child)) for child in children(accessible)]
+    return [(child.getRole(), name_of(child)) for child in children(accessible)]
 
 
 def descendants(accessible):
@@ -54,7 +56,7 @@ def program():
 
 def window(app, name):
     for frame in children(app):
-        if frame.getRoleName() == "frame" and name_of(frame) == name:
+        if frame.getRole() == pyatspi.ROLE_FRAME and name_of(frame) == name:
             return frame
     return None
 
@@ -75,7 +77,7 @@ def wait_for(found, seconds=20):
 
 def readout_events(since, until=None):
     return [e for e in events if e[0] >= since and (until is None or e[0] < until)
-            and e[1] == "object:property-change:accessible-name" and e[2] == "label"]
+            and e[1] == "object:property-change:accessible-name" and e[2] == pyatspi.ROLE_LABEL]
 
 
 # The announcement after `since`, waited for; its name, or None. Asks
@@ -96,13 +98,13 @@ def scenario(s, window_id):
     main = yield from wait_for(lambda: children(app) and children(app)[0])
     if not s.check(main, "the program shows no window"):
         return
-    s.check(main.getRoleName() == "frame" and name_of(main) == "Chrovant カウントアップ",
+    s.check(main.getRole() == pyatspi.ROLE_FRAME and name_of(main) == "Chrovant カウントアップ",
           f"the main window is a {main.getRoleName()} named {name_of(main)!r}")
-    start = [("label", "0 分 0 秒 00"), ("push button", "スタート"), ("push button", "リセット"),
-             ("push button", "ラップ表示")]
+    start = [(pyatspi.ROLE_LABEL, "0 分 0 秒 00"), (pyatspi.ROLE_PUSH_BUTTON, "スタート"),
+             (pyatspi.ROLE_PUSH_BUTTON, "リセット"), (pyatspi.ROLE_PUSH_BUTTON, "ラップ表示")]
     s.check(described(main) == start, f"the main window shows {described(main)}, not {start}")
     readout = children(main)[0]
-    buttons = [child for child in children(main) if child.getRoleName() == "push button"]
+    buttons = [child for child in children(main) if child.getRole() == pyatspi.ROLE_PUSH_BUTTON]
     s.check(all(button.description for button in buttons), "a button of the main window has no description")
 
     # Count-up: nothing while it counts, the stopped count when it stops.
@@ -164,7 +166,8 @@ def scenario(s, window_id):
     if s.check(show_laps, "the third button does not show after a lap"):
         buttons[2].queryAction().doAction(0)
     laps = yield from wait_for(lambda: window(app, "ラップ"))
-    wanted = [("text", "ラップの一覧"), ("push button", "閉じる"), ("push button", "保存")]
+    wanted = [(pyatspi.ROLE_TEXT, "ラップの一覧"), (pyatspi.ROLE_PUSH_BUTTON, "閉じる"),
+              (pyatspi.ROLE_PUSH_BUTTON, "保存")]
     s.check(laps is not None and described(laps) == wanted,
           f"the lap window shows {described(laps) if laps else described(app)}, not {wanted}")
 
@@ -175,8 +178,8 @@ def scenario(s, window_id):
     usage = yield from wait_for(lambda: window(app, "使い方"))
     pages = ["ストップウォッチ", "タイマー", "ReadMe.txt", "基本操作"]
     inside = list(descendants(usage)) if usage else []
-    tabs = [name_of(o) for o in inside if o.getRoleName() == "page tab"]
-    texts = [name_of(o) for o in inside if o.getRoleName() == "text"]
+    tabs = [name_of(o) for o in inside if o.getRole() == pyatspi.ROLE_PAGE_TAB]
+    texts = [name_of(o) for o in inside if o.getRole() == pyatspi.ROLE_TEXT]
     s.check(tabs == pages and texts == pages, f"the usage window's page tabs are {tabs} and its texts {texts}")
 
     # The key-code echo was never met, nor heard of.

@@ -11,7 +11,7 @@ import re
 import subprocess
 import time
 
-from harness import Abort, ink_box, output, run, wait_until
+from harness import Abort, ink_box, ink_runs, output, run, wait_until
 
 
 def test(s, program):
@@ -35,10 +35,17 @@ def test(s, program):
     # from the digits' top to the buttons' bottom about 230 px, where a
     # layout for the width the window asked for (1280) gives about 440 and
     # is cut off.
+    # The readout's line shows all six digits and both colons, "00:00:00",
+    # each whole inside the tile: none cut off at its edge.
     for tile in (0, 1):
-        ink = ink_box(screen, (636, 690, tile * 640 + 2, 26))
+        crop = (636, 690, tile * 640 + 2, 26)
+        ink = ink_box(screen, crop)
         s.check(ink and 400 <= ink[2] < 632 and ink[3] - ink[1] <= 300, f"tile {tile + 1}: the readout fits",
                 f"the white ink spans {ink} in a 636 px wide tile")
+        line, characters = ink_runs(screen, crop)
+        s.check(len(characters) == 8 and characters[-1][1] < crop[0] - 4,
+                f"tile {tile + 1}: the readout shows six digits and two colons",
+                f"the readout's line (rows {line}) has ink in the columns {characters}")
 
     # Counting in hundredths for two seconds in the second window, which has
     # the keys; one virtual keyboard, which the window takes before the first
@@ -46,8 +53,8 @@ def test(s, program):
     # cell and is only grown or shrunk.
     subprocess.run(["wtype", "-s", "1000", "-k", "Return", "-s", "2000", "-k", "Return"], check=True)
     log = s.log_of("program2.log")
-    resized = len(re.findall(r"wp_viewport@[0-9]*\.set_destination", log))
-    attached = len(re.findall(r"wl_surface@[0-9]*\.attach\(wl_buffer", log))
+    resized = len(re.findall(r"wp_viewport[@#][0-9]*\.set_destination", log))
+    attached = len(re.findall(r"wl_surface[@#][0-9]*\.attach\(wl_buffer", log))
     s.check(resized >= 100 and attached <= resized // 4, "counting attaches no buffer on a tick",
             f"{attached} buffers attached, {resized} characters grown or shrunk")
 
@@ -63,7 +70,7 @@ def test(s, program):
 
     floats = list(floating(json.loads(tree())))
     s.check(floats == ["Lap"], "the lap window floats alone", f"floating: {floats}")
-    s.check(re.search(r"xdg_toplevel@[0-9]*\.set_parent\(xdg_toplevel@", s.log_of("program2.log")),
+    s.check(re.search(r"xdg_toplevel[@#][0-9]*\.set_parent\(xdg_toplevel[@#]", s.log_of("program2.log")),
             "the lap window belongs to its main window")
 
 

@@ -11,6 +11,17 @@
 namespace chrovant::testing {
 namespace {
 
+// Qt's platform interface is the only way to tell Qt that another program
+// took the focus; it renamed the call in 6.7, and the test takes either.
+template <typename Platform = QWindowSystemInterface> void anotherProgramTakesTheFocus()
+{
+    if constexpr (requires { Platform::handleFocusWindowChanged(nullptr); })
+        Platform::handleFocusWindowChanged(nullptr);
+    else
+        Platform::handleWindowActivated(nullptr);
+    Platform::flushWindowSystemEvents();
+}
+
 class CountdownEndFocusTest : public WindowsFixture {
 protected:
     void endCountdown()
@@ -26,8 +37,7 @@ TEST_F(CountdownEndFocusTest, anotherProgramKeepsTheFocus)
 {
     type(Qt::Key_T, Qt::ControlModifier);
     type(Qt::Key_Return);
-    QWindowSystemInterface::handleWindowActivated(nullptr);
-    QWindowSystemInterface::flushWindowSystemEvents();
+    anotherProgramTakesTheFocus();
     ASSERT_EQ(QApplication::activeWindow(), nullptr);
     endCountdown();
     EXPECT_EQ(QApplication::activeWindow(), nullptr);

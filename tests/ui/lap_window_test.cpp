@@ -126,12 +126,15 @@ TEST_F(LapWindowTest, nameWithoutExtensionTakesTheChosenTypeAndIsProposedNextTim
     saveAs(1, QStringLiteral("first"));
     EXPECT_EQ(savedBytes("first.txt"), QByteArray("0 , 0 , 0 , 0\r\n"));
 
+    // The type proposed next is seen in what is saved when the user keeps it.
     whenModalOpens<QFileDialog>([this](QFileDialog *dialog) {
-        EXPECT_EQ(dialog->selectedNameFilter(), "テキストファイル(TXT)");
         EXPECT_EQ(dialog->selectedFiles().value(0), folder.filePath("first.txt"));
-        static_cast<QDialog *>(dialog)->reject();
+        typeFileName(dialog, QStringLiteral("second"));
+        static_cast<QDialog *>(dialog)->accept();
     });
     QTest::mouseClick(Form2->findChild<QPushButton *>("Button2"), Qt::LeftButton);
+    EXPECT_EQ(savedBytes("second.txt"), QByteArray("0 , 0 , 0 , 0\r\n"));
+    EXPECT_FALSE(QFile::exists(folder.filePath("second.csv")));
 }
 
 TEST_F(LapWindowTest, cancelledSaveWritesNothing)

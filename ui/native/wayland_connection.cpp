@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 #include <qpa/qplatformnativeinterface.h>
 #include <qpa/qplatformwindow.h>
 
@@ -16,12 +17,25 @@ namespace chrovant::native {
 
 namespace {
 
+// A window's surface and top-level have no public form before Qt 6.9, nor
+// the connection before Qt 6.5: Qt's platform interface, which changes with
+// every Qt release, gives them.
 void *nativeResource(const char *name, QWindow *window = nullptr)
 {
     QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
     if (!native)
         return nullptr;
     return window ? native->nativeResourceForWindow(name, window) : native->nativeResourceForIntegration(name);
+}
+
+wl_display *qtDisplay()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    const auto *wayland = qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>();
+    return wayland ? wayland->display() : nullptr;
+#else
+    return static_cast<wl_display *>(nativeResource("wl_display"));
+#endif
 }
 
 template <typename Proxy>
@@ -82,7 +96,7 @@ const WaylandGlobals *waylandGlobals()
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return nullptr;
     static const WaylandGlobals globals = [] {
-        auto *display = static_cast<wl_display *>(nativeResource("wl_display"));
+        wl_display *display = qtDisplay();
         return display ? bind(display) : WaylandGlobals{};
     }();
     const bool complete = globals.display && globals.compositor && globals.subcompositor && globals.shm;
