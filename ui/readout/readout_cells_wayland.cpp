@@ -180,14 +180,17 @@ public:
         wl_surface *parent = window ? native::surfaceOf(window) : nullptr;
         if (!parent || native::bufferScaleOf(window) != 1 || field.devicePixelRatioF() != 1 || !makeClearPixel())
             return false;
-        if (parent != m_parent)
-            makeSurfaces(parent);
         const QPointF logical = field.mapTo(field.window(), QPointF()) +
                                 QPointF(window->frameMargins().left(), window->frameMargins().top());
         const QPoint at = logical.toPoint();
-        // Takes effect with Qt's next frame of the window, which moves the
-        // field's background with it.
-        if (at != m_fieldAt) {
+        // A field that moves gets surfaces made anew at its new place: sway
+        // (1.10) goes on clipping a moved sub-surface to the window's size
+        // by where it stood when the window last changed size, so a field
+        // that stood beyond a narrower tile would stay hidden there.
+        if (parent != m_parent || at != m_fieldAt) {
+            makeSurfaces(parent);
+            // Takes effect with Qt's next frame of the window, which moves
+            // the field's background with it.
             wl_subsurface_set_position(m_field.subsurface, at.x(), at.y());
             m_fieldAt = at;
         }
