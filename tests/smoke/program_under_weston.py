@@ -13,12 +13,15 @@ import time
 from harness import Abort, changed_box, run, wait_until
 
 
-def black_box(image):
-    """Where the black lies in a screenshot: (left, top, right, bottom)."""
-    box = subprocess.run(["convert", "ppm:-", "-fuzz", "4%", "-fill", "white", "+opaque", "black", "-format", "%@",
-                          "info:"], input=image, check=True, stdout=subprocess.PIPE).stdout.decode()
-    width, height, left, top = map(int, re.split("[x+]", box))
-    return (left, top, left + width, top + height) if width and height else None
+def black_top(image):
+    """The first row of the readout's black background in a screenshot: the
+    first row at least half as black as the blackest. Black text in a title
+    bar and the pointer are far thinner than the readout."""
+    width = int(image.split(b"\n", 3)[1].split()[0])
+    pixels = subprocess.run(["convert", "ppm:-", "-fuzz", "4%", "-fill", "white", "+opaque", "black", "-colorspace",
+                             "gray", "-depth", "8", "gray:-"], input=image, check=True, stdout=subprocess.PIPE).stdout
+    black = [pixels[y:y + width].count(0) for y in range(0, len(pixels), width)]
+    return next(y for y, count in enumerate(black) if count * 2 >= max(black))
 
 
 def test(s, program):
@@ -56,11 +59,18 @@ def test(s, program):
     # A mode changed from outside is seen in the title bar, which Qt draws
     # on Wayland above the readout's black background, not in the readout
     # alone, which draws on surfaces of its own.
+    # The readout's own surfaces may show the new preset a frame before Qt
+    # redraws the title bar, so the change is awaited above the black.
+    black = black_top(start)
     subprocess.run([program, "--timer", "1:30"], check=True, timeout=60)
-    changed = wait_until(lambda: changed_box(start, s.screenshot()))
-    black = black_box(s.screenshot())
-    s.check(changed and black and changed[1] < black[1], "a command's new mode shows in the title bar",
-            lambda: f"the change spans {changed}, the readout's black {black}")
+    changes = []
+
+    def title_changed():
+        changes.append(changed_box(start, s.screenshot()))
+        return changes[-1] and changes[-1][1] < black
+
+    s.check(wait_until(title_changed), "a command's new mode shows in the title bar",
+            lambda: f"the change spans {changes[-1]}, the readout's black starts at row {black}")
     subprocess.run([program, "--count"], check=True, timeout=60)
     time.sleep(1)
     start = s.screenshot()
