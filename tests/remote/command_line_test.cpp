@@ -36,6 +36,8 @@ TEST(CommandLine, readsEachCommandAndStartOption)
         {"--timer", command(Command::Timer)},
         {"--timer 3:00", command(Command::Timer, Preset{3, 0})},
         {"--timer 60:55", command(Command::Timer, Preset{60, 55})},
+        {"--timer=3:00", command(Command::Timer, Preset{3, 0})},
+        {"-timer 3:00", command(Command::Timer, Preset{3, 0})},
         {"--watch", command(Command::Watch)},
         {"--tenths", command(Command::Tenths)},
         {"--hundredths", command(Command::Hundredths)},
@@ -56,7 +58,8 @@ TEST(CommandLine, readsEachCommandAndStartOption)
 TEST(CommandLine, refusesWhatItCannotDoInOneLine)
 {
     for (const char *arguments : {"--lapp", "-x", "--timer 61:00", "--timer 3:07", "--timer three", "--lap 3:00",
-                                  "--lap --reset", "--on-top --lap", "stray", "--timer 3:00 4:00", "--timer=3:00"}) {
+                                  "--lap --reset", "--on-top --lap", "stray", "--timer 3:00 4:00", "--timer 3:00 --lap",
+                                  "--lap --timer", "--timer -- 3:00", "--style --timer 3:00", "-platform --timer 3:00"}) {
         const auto parsed = parseCommandLine(line(arguments));
         ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << arguments;
         const QString message = std::get<CommandLineError>(parsed).message;

@@ -51,7 +51,14 @@ constexpr QtOption kQtOptions[] = {
     {"widgetcount", false},
 };
 
-void addOptions(QCommandLineParser &parser)
+// Whether --timer is read with a preset after it. QCommandLineParser has no
+// option whose value may be left out, so a line is read once with the
+// preset and, where that finds none, once without.
+enum class TimerPreset { Given, Absent };
+
+const QString kTimer = QStringLiteral("timer");
+
+void addOptions(QCommandLineParser &parser, TimerPreset preset = TimerPreset::Absent)
 {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral(
@@ -61,6 +68,8 @@ void addOptions(QCommandLineParser &parser)
     for (const CommandName &entry : kCommandNames) {
         QCommandLineOption option(QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size())),
                                   describe(entry.command));
+        if (entry.command == Command::Timer && preset == TimerPreset::Given)
+            option.setValueName(QStringLiteral("M:SS"));
         parser.addOption(option);
     }
     parser.addOption(
@@ -81,8 +90,8 @@ QString oneLine(const QString &text)
     return text.section(QLatin1Char('\n'), 0, 0);
 }
 
-// The command the line names, with its value; it has at most one.
-std::variant<CommandLine, CommandLineError> readCommand(const QCommandLineParser &parser, const QStringList &arguments)
+// The command the line names, with its preset; it has at most one.
+std::variant<CommandLine, CommandLineError> readCommand(const QCommandLineParser &parser, TimerPreset preset)
 {
     CommandLine line;
     line.help = parser.isSet(QStringLiteral("help"));
@@ -98,21 +107,17 @@ std::variant<CommandLine, CommandLineError> readCommand(const QCommandLineParser
     if (named.size() > 1 || (!named.isEmpty() && line.onTop))
         return CommandLineError{QStringLiteral("コマンドは一度に一つだけです (one command at a time): --%1")
                                     .arg((line.onTop ? named << kOnTop : named).join(QStringLiteral(" --")))};
-    if (!parser.positionalArguments().isEmpty()) {
-        const QString value = parser.positionalArguments().constFirst();
-        // --timer takes its preset as the next argument, if one follows.
-        const qsizetype at = arguments.indexOf(value);
-        const bool afterTimer = at > 0 && (arguments.at(at - 1) == QStringLiteral("--timer") ||
-                                           arguments.at(at - 1) == QStringLiteral("-timer"));
-        if (!afterTimer || parser.positionalArguments().size() > 1)
-            return CommandLineError{QStringLiteral("不明な引数です (unknown argument): %1").arg(value)};
-        const std::optional<Preset> preset = parsePreset(value.toStdString());
-        if (!preset)
+    if (!parser.positionalArguments().isEmpty())
+        return CommandLineError{
+            QStringLiteral("不明な引数です (unknown argument): %1").arg(parser.positionalArguments().constFirst())};
+    if (preset == TimerPreset::Given && parser.isSet(kTimer)) {
+        const QString value = parser.value(kTimer);
+        line.request->preset = parsePreset(value.toStdString());
+        if (!line.request->preset)
             return CommandLineError{
                 QStringLiteral("タイマーの設定時間は 0:00〜60:55、秒は5秒刻みです (the timer's time is M:SS "
                                "from 0:00 to 60:55, seconds in fives): %1")
                     .arg(value)};
-        line.request->preset = preset;
     }
     return line;
 }
@@ -121,11 +126,15 @@ std::variant<CommandLine, CommandLineError> readCommand(const QCommandLineParser
 
 std::variant<CommandLine, CommandLineError> parseCommandLine(const QStringList &arguments)
 {
+    QCommandLineParser withPreset;
+    addOptions(withPreset, TimerPreset::Given);
+    if (withPreset.parse(arguments))
+        return readCommand(withPreset, TimerPreset::Given);
     QCommandLineParser parser;
     addOptions(parser);
     if (!parser.parse(arguments))
         return CommandLineError{oneLine(parser.errorText())};
-    return readCommand(parser, arguments);
+    return readCommand(parser, TimerPreset::Absent);
 }
 
 QString helpText()
