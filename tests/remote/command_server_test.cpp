@@ -29,8 +29,41 @@ TEST_F(CommandServerTest, dropsGarbageTooMuchAndSilenceAndGoesOnServing)
               "2 " + QStringLiteral("不明なコマンドです (unknown command)").toUtf8() + '\n');
     EXPECT_EQ(exchange(QByteArray(100000, 'l')), "");
     EXPECT_EQ(exchange("lap"), ""); // no line break, ever: dropped at the timeout
-    EXPECT_EQ(exchange("timer 3:00\nlap\n"), "0\n");
+    EXPECT_EQ(exchange("lap\nlap\n"), "0\n"); // answered, never confirmed
+    EXPECT_EQ(exchange("timer 3:00\ngo\n"), "0\n");
     EXPECT_EQ(program.performed, (std::vector<Request>{{Command::Timer, Preset{3, 0}}}));
+}
+
+// A program held past the client's wait (stopped in a terminal, swapping)
+// finds the request when it runs again: the client has told its user the
+// command failed, so it is not carried out; the next one is.
+TEST_F(CommandServerTest, aRequestItsClientGaveUpOnIsNotCarriedOut)
+{
+    Program program;
+    program.server.listen(folder());
+    int status = -1;
+    std::thread client([&] { status = sendToRunningProgram({Command::StartStop, std::nullopt}, folder()); });
+    client.join();
+    EXPECT_EQ(status, kRefused);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asClient([this] { return sendToRunningProgram({Command::Lap, std::nullopt}, folder()); }), kDone);
+    EXPECT_EQ(program.performed, (std::vector<Request>{{Command::Lap, std::nullopt}}));
+}
+
+// A program told to quit takes no more commands, and a command that finds
+// it quitting goes on to another program, never waits on this one.
+TEST_F(CommandServerTest, aQuittingProgramHandsCommandsOn)
+{
+    Program older;
+    Program quitting;
+    older.server.listen(folder());
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    quitting.server.listen(folder());
+    EXPECT_EQ(asClient([this] { return sendToRunningProgram({Command::Quit, std::nullopt}, folder()); }), kDone);
+    EXPECT_EQ(runningProgramIds(folder()).size(), 1);
+    EXPECT_EQ(asClient([this] { return sendToRunningProgram({Command::Lap, std::nullopt}, folder()); }), kDone);
+    EXPECT_EQ(quitting.performed, (std::vector<Request>{{Command::Quit, std::nullopt}}));
+    EXPECT_EQ(older.performed, (std::vector<Request>{{Command::Lap, std::nullopt}}));
 }
 
 TEST_F(CommandServerTest, commandsGoToTheProgramUsedLast)

@@ -29,14 +29,37 @@ void drop(QLocalSocket *client)
     client->deleteLater();
 }
 
-void reply(QLocalSocket *client, int status, const QString &why = {})
+void answer(QLocalSocket *client, int status, const QString &why = {})
 {
     QByteArray line = QByteArray::number(status);
     if (!why.isEmpty())
         line += ' ' + why.toUtf8();
     client->write(line + '\n');
     client->flush();
+}
+
+void reply(QLocalSocket *client, int status, const QString &why = {})
+{
+    answer(client, status, why);
     client->disconnectFromServer();
+}
+
+// The client's next whole line, once it has come; a client that sends more
+// than any line holds is dropped.
+std::optional<QByteArray> takeLine(QLocalSocket *client)
+{
+    if (!client->canReadLine()) {
+        if (client->bytesAvailable() > kMaxRequestBytes)
+            drop(client);
+        return std::nullopt;
+    }
+    QObject::disconnect(client, &QLocalSocket::readyRead, nullptr, nullptr);
+    const QByteArray line = client->readLine(kMaxRequestBytes + 1);
+    if (!line.endsWith('\n')) {
+        drop(client);
+        return std::nullopt;
+    }
+    return line;
 }
 
 } // namespace
@@ -83,7 +106,7 @@ void CommandServer::serve(QLocalSocket *client)
     connect(client, &QObject::destroyed, this, [this] { --m_clients; });
     ++m_clients;
     if (m_clients > kMaxClients) {
-        drop(client);
+        reply(client, kRefused, QStringLiteral("ほかのコマンドを処理中です (busy with other commands)"));
         return;
     }
     // Nothing, or a line that never ends, in time: dropped.
@@ -93,28 +116,52 @@ void CommandServer::serve(QLocalSocket *client)
 
 void CommandServer::readRequest(QLocalSocket *client)
 {
-    if (!client->canReadLine()) {
-        if (client->bytesAvailable() > kMaxRequestBytes)
-            drop(client);
+    const std::optional<QByteArray> line = takeLine(client);
+    if (!line)
         return;
-    }
-    const QByteArray line = client->readLine(kMaxRequestBytes + 1);
-    disconnect(client, &QLocalSocket::readyRead, this, nullptr);
-    if (!line.endsWith('\n')) {
-        drop(client);
-        return;
-    }
-    const std::optional<Request> request = parseRequestLine(line.chopped(1).toStdString());
+    const std::optional<Request> request = parseRequestLine(line->chopped(1).toStdString());
     if (!request) {
         reply(client, kWrongRequest, QStringLiteral("不明なコマンドです (unknown command)"));
         return;
     }
-    const std::optional<QString> refused = m_target.refusal(*request);
-    reply(client, refused ? kRefused : kDone, refused.value_or(QString()));
-    if (!refused) {
-        markUsed();
-        m_target.perform(*request);
+    if (const std::optional<QString> refused = m_target.refusal(*request)) {
+        reply(client, kRefused, *refused);
+        return;
     }
+    answer(client, kDone);
+    connect(client, &QLocalSocket::readyRead, this,
+            [this, client, request = *request] { readConfirmation(client, request); });
+    readConfirmation(client, *request);
+}
+
+void CommandServer::readConfirmation(QLocalSocket *client, const Request &request)
+{
+    const std::optional<QByteArray> line = takeLine(client);
+    if (!line)
+        return;
+    if (*line != kConfirmation) {
+        drop(client);
+        return;
+    }
+    client->disconnectFromServer();
+    markUsed();
+    if (request.command == Command::Quit)
+        stopListening();
+    m_target.perform(request);
+}
+
+// A program told to quit takes no more commands: one that comes now starts
+// a new program rather than wait on this one. Clients not yet answered are
+// hung up on, and go on to find another.
+void CommandServer::stopListening()
+{
+    m_server->close();
+    for (QLocalSocket *client : m_server->findChildren<QLocalSocket *>()) {
+        if (client->state() == QLocalSocket::ConnectedState)
+            drop(client);
+    }
+    QFile::remove(m_marker);
+    m_marker.clear();
 }
 
 } // namespace chrovant::remote

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The running program's local server: it takes one request per client,
-// answers whether the program's state refuses it, and only then has it
-// carried out, so a question box the command opens never keeps the client
-// waiting. A client that sends garbage, too much or nothing is dropped.
+// answers whether the program's state refuses it, and has it carried out
+// once the client confirms it heard the answer, so a question box the
+// command opens never keeps the client waiting. A client that sends
+// garbage, too much or nothing is dropped.
 #pragma once
 
 #include "remote_command.h"
@@ -45,6 +46,8 @@ public:
 private:
     void serve(QLocalSocket *client);
     void readRequest(QLocalSocket *client);
+    void readConfirmation(QLocalSocket *client, const Request &request);
+    void stopListening();
 
     CommandTarget m_target;
     QLocalServer *m_server = nullptr;
