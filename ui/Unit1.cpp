@@ -180,6 +180,14 @@ void TForm1::FormShow()
 
 void TForm1::Button2Click()
 {
+    // A command shows the laps above the main window and leaves the user's
+    // focus where it is.
+    if (m_drivenFromOutside) {
+        Form2->setAttribute(Qt::WA_ShowWithoutActivating);
+        Form2->show();
+        window::raiseWithoutActivating(Form2);
+        return;
+    }
     // Keys act only on the main window's buttons, so Start keeps them while
     // the laps are shown, unless a finished countdown has disabled it.
     QPushButton *start = ui->Button1;

@@ -8,8 +8,13 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <optional>
 #include <string>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace chrovant {
 namespace {
@@ -81,6 +86,43 @@ TEST(SystemClockTest, nowIsLocalAndNowUtcIsUniversal)
     }
     useTimeZone(restore ? restore->c_str() : nullptr);
 }
+
+#ifndef _WIN32
+// TZ may name the zone file (":/etc/localtime"): the watch follows that file
+// to another zone as it follows the system's with TZ unset. A zone named in
+// TZ stays the user's choice.
+TEST(SystemClockTest, followsTheZoneFileThatTzNames)
+{
+    namespace fs = std::filesystem;
+    const fs::path zones = "/usr/share/zoneinfo";
+    if (!fs::exists(zones / "Asia/Tokyo"))
+        GTEST_SKIP() << "no zone files (Debian's tzdata)";
+    const char *savedZone = std::getenv("TZ");
+    const std::optional<std::string> restore = savedZone ? std::optional<std::string>(savedZone) : std::nullopt;
+    const fs::path folder = fs::temp_directory_path() / ("chrovant-zone-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const fs::path localtime = folder / "localtime";
+    const auto moveTo = [&](const char *zone) {
+        // As a system moves it: a new file put in the old one's place.
+        fs::copy_file(zones / zone, folder / "next", fs::copy_options::overwrite_existing);
+        fs::rename(folder / "next", localtime);
+    };
+    const auto offsetHours = [] { return (SystemClock().Now() - SystemClock().nowUtc()) * 24.0; };
+
+    moveTo("Asia/Tokyo");
+    useTimeZone((":" + localtime.string()).c_str());
+    EXPECT_NEAR(offsetHours(), 9.0, 0.01);
+    moveTo("Etc/GMT+5");
+    EXPECT_NEAR(offsetHours(), -5.0, 0.01);
+    moveTo("Asia/Tokyo");
+    EXPECT_NEAR(offsetHours(), 9.0, 0.01);
+
+    useTimeZone("JST-9");
+    EXPECT_NEAR(offsetHours(), 9.0, 0.01);
+    useTimeZone(restore ? restore->c_str() : nullptr);
+    fs::remove_all(folder);
+}
+#endif
 
 } // namespace
 } // namespace chrovant

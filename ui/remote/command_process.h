@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What the process a command runs in does that differs between systems:
-// where its words go, and letting the program it drives come to the front.
+// where its words go.
 #pragma once
 
 #include <QString>
@@ -10,8 +10,7 @@ namespace chrovant::remote {
 enum class Stream { Output, Error };
 
 // Before the first word. On Windows a program with windows has no console
-// of its own: it writes to the one it was started from, lends the
-// foreground it got from the user to the program it drives, and keeps its
+// of its own: it writes to the one it was started from, and keeps its
 // caller's pipes from a program it starts.
 void prepareCommandProcess();
 

@@ -22,7 +22,6 @@ bool writeToConsole(HANDLE console, const QString &text)
 void prepareCommandProcess()
 {
     AttachConsole(ATTACH_PARENT_PROCESS);
-    AllowSetForegroundWindow(ASFW_ANY);
     // A program the command starts outlives it, and Qt hands every
     // inheritable handle down to it: the pipes of a script that reads the
     // command's words would stay open, and the script would wait for the
