@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "small_file_system.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -15,9 +17,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The smallest btrfs that keeps data and metadata apart: where they are
-// mixed, a full disk refuses a write before its first byte.
-constexpr const char *kBtrfsSize = "114M";
+using Kind = SmallFileSystem::Kind;
+
+struct ImageFormat {
+    Kind kind;
+    const char *size;
+    const char *make; // the command that makes the file system in an image
+    const char *options;
+    const char *package; // Debian's, with that command
+};
+
+constexpr std::array kImageFormats{
+    // Blocks of 4 KiB, as tmpfs's pages are, so that a file's last block
+    // holds as much on each.
+    ImageFormat{Kind::ext4, "2M", "mkfs.ext4", "-q -b 4096 -O ^has_journal -F", "e2fsprogs"},
+    ImageFormat{Kind::ext2, "2M", "mkfs.ext2", "-q -b 4096 -F", "e2fsprogs"},
+    // The smallest btrfs that keeps data and metadata apart: where they are
+    // mixed, a full disk refuses a write before its first byte.
+    ImageFormat{Kind::btrfs, "114M", "mkfs.btrfs", "-q -f", "btrfs-progs"},
+};
 
 bool run(const std::string &command)
 {
@@ -27,16 +45,16 @@ bool run(const std::string &command)
 } // namespace
 
 SmallFileSystem::SmallFileSystem(fs::path folder, Kind kind)
-    : m_folder(std::move(folder)), m_image(m_folder.string() + ".btrfs"), m_store(m_folder.string() + ".store")
+    : m_folder(std::move(folder)), m_image(m_folder.string() + ".image"), m_store(m_folder.string() + ".store")
 {
     if (::geteuid() != 0) {
         m_unavailable = "mounting a file system needs root";
     } else if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
         m_unavailable = std::string("no mount namespace of the test's own: ") + std::strerror(errno);
-    } else if (kind == Kind::btrfs) {
-        m_unavailable = mountBtrfs();
     } else if (kind == Kind::overcommittedExt4) {
         m_unavailable = mountOvercommittedExt4();
+    } else if (kind != Kind::tmpfs) {
+        m_unavailable = mountImage(kind);
     } else if (::mount("chrovant-test", m_folder.c_str(), "tmpfs", 0, "size=64k,mode=755") != 0) {
         m_unavailable = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
     }
@@ -52,16 +70,20 @@ SmallFileSystem::~SmallFileSystem()
     fs::remove(m_store, ignored);
 }
 
-std::optional<std::string> SmallFileSystem::mountBtrfs() const
+std::optional<std::string> SmallFileSystem::mountImage(Kind kind) const
 {
+    const ImageFormat &format =
+        *std::find_if(kImageFormats.begin(), kImageFormats.end(), [kind](const auto &f) { return f.kind == kind; });
+    const std::string make = format.make;
     const std::string image = "'" + m_image.string() + "'";
-    if (!run("command -v mkfs.btrfs"))
-        return "no mkfs.btrfs (Debian's btrfs-progs)";
-    if (!run("truncate -s " + std::string(kBtrfsSize) + " " + image) || !run("mkfs.btrfs -q -f " + image))
-        return "cannot make a btrfs image";
+    if (!run("command -v " + make))
+        return "no " + make + " (Debian's " + format.package + ")";
+    if (!run("truncate -s " + std::string(format.size) + " " + image) ||
+        !run(make + " " + format.options + " " + image))
+        return "cannot make an image with " + make;
     // The loop device goes when the file system is unmounted.
     if (!run("mount -o loop " + image + " '" + m_folder.string() + "'"))
-        return "cannot mount a btrfs image through a loop device";
+        return "cannot mount an image made with " + make + " through a loop device";
     return std::nullopt;
 }
 
