@@ -13,7 +13,9 @@
 #include <fcntl.h>
 #include <future>
 #include <grp.h>
+#include <linux/fs.h>
 #include <optional>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -79,6 +81,18 @@ bool writeWithHoles(const fs::path &path, std::string_view bytes)
     }
     written = written && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
     return ::close(fd) == 0 && written;
+}
+
+// A copy that shares the file's blocks until either is written.
+bool shareBlocks(const fs::path &file, const fs::path &copy)
+{
+    const int from = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int to = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const bool shared = from >= 0 && to >= 0 && ::ioctl(to, FICLONE, from) == 0;
+    for (const int fd : {from, to})
+        if (fd >= 0)
+            ::close(fd);
+    return shared;
 }
 
 // Compared whole, but told apart without printing megabytes of laps.
@@ -245,27 +259,52 @@ TEST_F(LapFileTest, fullDiskInPlaceKeepsTheOldFileWhereTheNewDoesNotFit)
         GTEST_SKIP() << "no small file system to fill:" << unavailable;
 }
 
-// On a copy-on-write file system every overwrite takes new blocks that no
-// reservation holds: with too little room the save is refused and the old
-// file stays whole, rather than stop part-way through the new laps.
-TEST_F(LapFileTest, fullCopyOnWriteDiskInPlaceKeepsTheOldFile)
+// On a copy-on-write file system an overwrite takes new blocks. Where the
+// file system unshares and reserves them first (XFS) the save goes ahead,
+// and the copy that shared them keeps the old laps; where it cannot, or the
+// disk lacks the room, the save is refused and the old file stays whole,
+// rather than stop part-way through the new laps.
+TEST_F(LapFileTest, fullCopyOnWriteDiskInPlaceSavesOnlyWhereTheNewBlocksAreReserved)
 {
-    const SmallFileSystem disk(folder, SmallFileSystem::Kind::btrfs);
-    if (disk.unavailable())
-        GTEST_SKIP() << "no small btrfs to fill: " << *disk.unavailable();
-    const fs::path file = folder / "laps.csv";
-    const std::string old = std::string(2'000'000, '#');
-    writeBytes(file, old);
-    ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
-    disk.fill(1'000'000);
+    struct Case {
+        const char *name;
+        SmallFileSystem::Kind kind;
+        std::size_t leftFree;
+        bool refused;
+    };
+    const std::vector<Case> cases{
+        {"btrfs", SmallFileSystem::Kind::btrfs, 1'000'000, true},
+        {"xfs-with-too-little-room", SmallFileSystem::Kind::xfs, 1'000'000, true},
+        // XFS asks for the range's room twice over while it unshares.
+        {"xfs-with-room", SmallFileSystem::Kind::xfs, 8'000'000, false},
+    };
+    const std::string old(2'000'000, '#');
+    const std::string laps = lapLines(100'000);
+    std::string unavailable;
+    for (const Case &c : cases) {
+        const fs::path mounted = folder / c.name;
+        fs::create_directory(mounted);
+        const SmallFileSystem disk(mounted, c.kind);
+        if (disk.unavailable()) {
+            unavailable += std::string(" ") + c.name + ": " + *disk.unavailable() + ";";
+            continue;
+        }
+        const fs::path file = mounted / "laps.csv";
+        const fs::path copy = mounted / "copy.csv";
+        writeBytes(file, old);
+        ASSERT_TRUE(shareBlocks(file, copy)) << c.name;
+        ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+        disk.fill(c.leftFree);
 
-    const std::optional<std::string> error = writeAsOrdinaryUser(file, lapLines(100'000));
-    if (!error)
-        GTEST_SKIP() << "cannot write as an ordinary user here (uid " << kNobody << ")";
-    EXPECT_EQ(*error, kWriteErrorMessage);
-    const std::string kept = readBytes(file);
-    EXPECT_EQ(kept.size(), old.size());
-    EXPECT_TRUE(kept == old) << "the old laps hold other bytes";
+        const std::optional<std::string> error = writeAsOrdinaryUser(file, laps);
+        if (!error)
+            GTEST_SKIP() << "cannot write as an ordinary user here (uid " << kNobody << ")";
+        EXPECT_EQ(*error, c.refused ? kWriteErrorMessage : "") << c.name;
+        EXPECT_TRUE(holds(file, c.refused ? old : laps)) << c.name;
+        EXPECT_TRUE(holds(copy, old)) << c.name;
+    }
+    if (!unavailable.empty())
+        GTEST_SKIP() << "no small copy-on-write file system to fill:" << unavailable;
 }
 
 // Where the disk fails the write only once it is written back, the in-place

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace chrovant::testing {
@@ -32,6 +33,8 @@ constexpr std::array kImageFormats{
     // holds as much on each.
     ImageFormat{Kind::ext4, "2M", "mkfs.ext4", "-q -b 4096 -O ^has_journal -F", "e2fsprogs"},
     ImageFormat{Kind::ext2, "2M", "mkfs.ext2", "-q -b 4096 -F", "e2fsprogs"},
+    // The least that mkfs.xfs makes.
+    ImageFormat{Kind::xfs, "300M", "mkfs.xfs", "-q -f", "xfsprogs"},
     // The smallest btrfs that keeps data and metadata apart: where they are
     // mixed, a full disk refuses a write before its first byte.
     ImageFormat{Kind::btrfs, "114M", "mkfs.btrfs", "-q -f", "btrfs-progs"},
@@ -107,8 +110,15 @@ std::optional<std::string> SmallFileSystem::mountOvercommittedExt4() const
 void SmallFileSystem::fill(std::size_t leftFree) const
 {
     const int fd = ::open((m_folder / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    // Most of the room is taken at once without writing it: an image of
+    // hundreds of megabytes would take long to write out.
+    struct statvfs room {};
+    if (::fstatvfs(fd, &room) == 0) {
+        [[maybe_unused]] const int taken =
+            ::fallocate(fd, 0, 0, static_cast<off_t>(room.f_bavail / 10 * 9 * room.f_frsize));
+    }
     const std::string block(4096, 'x');
-    off_t length = 0;
+    off_t length = ::lseek(fd, 0, SEEK_END);
     // btrfs finds more room once what it holds is on disk.
     for (int round = 0; round < 3; ++round) {
         for (std::ptrdiff_t written; (written = ::write(fd, block.data(), block.size())) > 0;)

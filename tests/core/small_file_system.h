@@ -16,9 +16,10 @@ class SmallFileSystem {
 public:
     enum class Kind {
         tmpfs, // 64 KiB in memory
-        // These three in an image beside the folder:
+        // These four in an image beside the folder:
         ext4,  // whose fallocate reserves blocks
         ext2,  // whose fallocate reserves none (no extents)
+        xfs,   // whose copies share blocks until written (reflink)
         btrfs, // copy on write
         // ext4 of 64 MiB in an image in 4 MiB of memory: its writes succeed,
         // and fail once written back
