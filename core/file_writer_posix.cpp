@@ -121,6 +121,42 @@ void writeDevice(const std::string &userPath, const fs::path &target, std::strin
         throwWriteError();
 }
 
+// Whether an overwrite stays in the blocks the file holds, so that what
+// fallocate reserved is still the file's when written: so in the ext2/3/4
+// family (one magic), tmpfs, FAT and exFAT, none of which shares a file's
+// blocks or moves them. Elsewhere an overwrite may take new blocks that no
+// reservation holds: btrfs (a NOCOW file's too where a snapshot shares
+// them), bcachefs, ZFS and F2FS write overwrites anew, NFS and FUSE leave
+// it to a server, and overlayfs does not tell what lies beneath it.
+[[nodiscard]] bool overwritesInPlace(int fd)
+{
+    struct statfs system {};
+    if (::fstatfs(fd, &system) != 0)
+        return false;
+    switch (system.f_type) {
+    case EXT4_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case MSDOS_SUPER_MAGIC:
+    case EXFAT_SUPER_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// fallocate(2), not posix_fallocate: where the file system has no
+// reservations, glibc's stand-in writes zeros, which promise nothing where
+// blocks are allocated at write-back (NFS) or copied on write. Returns 0 or
+// the error number.
+[[nodiscard]] int allocate(int fd, int mode, off_t length)
+{
+    int result = 0;
+    do {
+        result = ::fallocate(fd, mode, 0, length);
+    } while (result != 0 && errno == EINTR);
+    return result == 0 ? 0 : errno;
+}
+
 // Makes sure every block the new content goes into is the file's before a
 // byte changes: the old file's own, or reserved now. Where that cannot be
 // done the file is left as it was and false returned.
@@ -128,33 +164,22 @@ void writeDevice(const std::string &userPath, const fs::path &target, std::strin
 {
     if (newLength == 0)
         return true;
-    // btrfs writes every overwrite to new blocks, a NOCOW file's too where a
-    // snapshot shares them, and its fallocate reserves none of those: a full
-    // disk would stop the write part-way, and the old bytes could not be put
-    // back for want of the same space.
-    struct statfs system {};
-    if (::fstatfs(fd, &system) != 0 || system.f_type == BTRFS_SUPER_MAGIC)
-        return false;
-    int reserved = 0;
-    do {
-        // fallocate(2), not posix_fallocate: where the file system has no
-        // reservations, glibc's stand-in writes zeros, which promise nothing
-        // where blocks are allocated at write-back (NFS) or copied on write.
-        reserved = ::fallocate(fd, 0, 0, newLength);
-    } while (reserved != 0 && errno == EINTR);
-    if (reserved == 0)
+    // Unsharing promises that writes in the range take no new blocks, also
+    // where a copy shares them (XFS). Plain allocation promises as much only
+    // where overwrites stay in place; the old length promises nothing, as a
+    // file with holes holds fewer blocks.
+    int error = allocate(fd, FALLOC_FL_UNSHARE_RANGE, newLength);
+    if (error == EOPNOTSUPP && overwritesInPlace(fd))
+        error = allocate(fd, 0, newLength);
+    if (error == 0)
         return true;
-    const int error = errno;
     // ext4 keeps what it could allocate before the disk ran full, and the
     // length that came with it.
     struct stat after {};
     if (::fstat(fd, &after) == 0 && after.st_size != oldLength) {
         [[maybe_unused]] const int restored = ::ftruncate(fd, oldLength);
     }
-    // A file system that reserves nothing still holds the old file's blocks,
-    // which can take content no longer than they are.
-    const bool unsupported = error == EOPNOTSUPP || error == EINVAL || error == ENOSYS;
-    return unsupported && newLength <= oldLength;
+    return false;
 }
 
 // Writes the user's file over itself where its folder takes no new file,

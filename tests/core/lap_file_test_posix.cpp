@@ -13,7 +13,9 @@
 #include <fcntl.h>
 #include <future>
 #include <grp.h>
+#include <linux/fs.h>
 #include <optional>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -62,6 +64,45 @@ std::optional<std::string> writeAsOrdinaryUser(const fs::path &path, std::string
     if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     return error;
+}
+
+// Writes the bytes with each 4 KiB block of zeros left a hole, as a file
+// written out of order may be.
+bool writeWithHoles(const fs::path &path, std::string_view bytes)
+{
+    constexpr std::size_t kBlock = 4'096;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool written = fd >= 0;
+    for (std::size_t at = 0; written && at < bytes.size(); at += kBlock) {
+        const std::string_view block = bytes.substr(at, kBlock);
+        written = block.find_first_not_of('\0') == std::string_view::npos ||
+                  ::pwrite(fd, block.data(), block.size(), static_cast<off_t>(at)) ==
+                      static_cast<std::ptrdiff_t>(block.size());
+    }
+    written = written && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+    return ::close(fd) == 0 && written;
+}
+
+// A copy that shares the file's blocks until either is written.
+bool shareBlocks(const fs::path &file, const fs::path &copy)
+{
+    const int from = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int to = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const bool shared = from >= 0 && to >= 0 && ::ioctl(to, FICLONE, from) == 0;
+    for (const int fd : {from, to})
+        if (fd >= 0)
+            ::close(fd);
+    return shared;
+}
+
+// Compared whole, but told apart without printing megabytes of laps.
+::testing::AssertionResult holds(const fs::path &path, const std::string &expected)
+{
+    const std::string kept = readBytes(path);
+    if (kept == expected)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << path.filename() << " holds " << kept.size() << " other bytes where "
+                                         << expected.size() << " were expected";
 }
 
 std::string lapLines(int count)
@@ -158,63 +199,112 @@ TEST_F(LapFileTest, namedPipeWhoseReaderLeavesReportsWriteError)
 }
 
 // On a full disk the user's file in a folder that takes no new file is
-// written in place only where its new content fits the blocks it holds or
-// can reserve; otherwise the save is refused and the old file stays whole.
+// written in place only where every block its new content goes into is the
+// file's or reserved for it. The old length promises no blocks, as a file
+// with holes holds fewer, so a file system that reserves none is trusted
+// with no content at all. Otherwise the save is refused and the old file
+// stays whole.
 TEST_F(LapFileTest, fullDiskInPlaceKeepsTheOldFileWhereTheNewDoesNotFit)
 {
-    const SmallFileSystem disk(folder, SmallFileSystem::Kind::tmpfs);
-    if (disk.unavailable())
-        GTEST_SKIP() << "no small file system to fill: " << *disk.unavailable();
+    struct Disk {
+        SmallFileSystem::Kind kind;
+        const char *name;
+        bool reserves;
+    };
+    const std::vector<Disk> disks{
+        {SmallFileSystem::Kind::tmpfs, "tmpfs", true},
+        {SmallFileSystem::Kind::ext4, "ext4", true},
+        {SmallFileSystem::Kind::ext2, "ext2", false},
+    };
     struct Case {
         const char *name;
+        std::string old;
         std::string bytes;
-        bool refused;
+        bool refusedWhereReserved;
     };
     const std::string old = std::string(2'198, '#') + "\r\n";
+    // Its first block written, the next two a hole.
+    const std::string holed = std::string(4'096, '#') + std::string(8'192, '\0') + "\r\n";
     const std::vector<Case> cases{
-        {"shorter.csv", lapLines(1), false},
-        {"longer-within-its-last-block.csv", lapLines(180), false},
-        {"longer-by-blocks-the-disk-lacks.csv", lapLines(500), true},
+        {"shorter.csv", old, lapLines(1), false},
+        {"longer-within-its-last-block.csv", old, lapLines(180), false},
+        {"longer-by-blocks-the-disk-lacks.csv", old, lapLines(500), true},
+        {"shorter-but-into-a-hole.csv", holed, lapLines(300), true},
     };
-    for (const Case &c : cases) {
-        writeBytes(folder / c.name, old);
-        ASSERT_EQ(::chown((folder / c.name).c_str(), kNobody, kNobody), 0);
-    }
-    disk.fill();
+    std::string unavailable;
+    for (const Disk &disk : disks) {
+        const fs::path mounted = folder / disk.name;
+        fs::create_directory(mounted);
+        const SmallFileSystem small(mounted, disk.kind);
+        if (small.unavailable()) {
+            unavailable += std::string(" ") + disk.name + ": " + *small.unavailable() + ";";
+            continue;
+        }
+        for (const Case &c : cases) {
+            ASSERT_TRUE(writeWithHoles(mounted / c.name, c.old)) << disk.name << ' ' << c.name;
+            ASSERT_EQ(::chown((mounted / c.name).c_str(), kNobody, kNobody), 0);
+        }
+        small.fill();
 
+        for (const Case &c : cases) {
+            const std::optional<std::string> error = writeAsOrdinaryUser(mounted / c.name, c.bytes);
+            if (!error)
+                GTEST_SKIP() << "cannot write as an ordinary user here (uid " << kNobody << ")";
+            const bool refused = c.refusedWhereReserved || !disk.reserves;
+            EXPECT_EQ(*error, refused ? kWriteErrorMessage : "") << disk.name << ' ' << c.name;
+            EXPECT_TRUE(holds(mounted / c.name, refused ? c.old : c.bytes)) << disk.name << ' ' << c.name;
+        }
+    }
+    if (!unavailable.empty())
+        GTEST_SKIP() << "no small file system to fill:" << unavailable;
+}
+
+// On a copy-on-write file system an overwrite takes new blocks. Where the
+// file system unshares and reserves them first (XFS) the save goes ahead,
+// and the copy that shared them keeps the old laps; where it cannot, or the
+// disk lacks the room, the save is refused and the old file stays whole,
+// rather than stop part-way through the new laps.
+TEST_F(LapFileTest, fullCopyOnWriteDiskInPlaceSavesOnlyWhereTheNewBlocksAreReserved)
+{
+    struct Case {
+        const char *name;
+        SmallFileSystem::Kind kind;
+        std::size_t leftFree;
+        bool refused;
+    };
+    const std::vector<Case> cases{
+        {"btrfs", SmallFileSystem::Kind::btrfs, 1'000'000, true},
+        {"xfs-with-too-little-room", SmallFileSystem::Kind::xfs, 1'000'000, true},
+        // XFS asks for the range's room twice over while it unshares.
+        {"xfs-with-room", SmallFileSystem::Kind::xfs, 8'000'000, false},
+    };
+    const std::string old(2'000'000, '#');
+    const std::string laps = lapLines(100'000);
+    std::string unavailable;
     for (const Case &c : cases) {
-        const std::optional<std::string> error = writeAsOrdinaryUser(folder / c.name, c.bytes);
+        const fs::path mounted = folder / c.name;
+        fs::create_directory(mounted);
+        const SmallFileSystem disk(mounted, c.kind);
+        if (disk.unavailable()) {
+            unavailable += std::string(" ") + c.name + ": " + *disk.unavailable() + ";";
+            continue;
+        }
+        const fs::path file = mounted / "laps.csv";
+        const fs::path copy = mounted / "copy.csv";
+        writeBytes(file, old);
+        ASSERT_TRUE(shareBlocks(file, copy)) << c.name;
+        ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+        disk.fill(c.leftFree);
+
+        const std::optional<std::string> error = writeAsOrdinaryUser(file, laps);
         if (!error)
             GTEST_SKIP() << "cannot write as an ordinary user here (uid " << kNobody << ")";
         EXPECT_EQ(*error, c.refused ? kWriteErrorMessage : "") << c.name;
-        const std::string &expected = c.refused ? old : c.bytes;
-        const std::string kept = readBytes(folder / c.name);
-        EXPECT_EQ(kept.size(), expected.size()) << c.name;
-        EXPECT_TRUE(kept == expected) << c.name << " holds other bytes";
+        EXPECT_TRUE(holds(file, c.refused ? old : laps)) << c.name;
+        EXPECT_TRUE(holds(copy, old)) << c.name;
     }
-}
-
-// On a copy-on-write file system every overwrite takes new blocks that no
-// reservation holds: with too little room the save is refused and the old
-// file stays whole, rather than stop part-way through the new laps.
-TEST_F(LapFileTest, fullCopyOnWriteDiskInPlaceKeepsTheOldFile)
-{
-    const SmallFileSystem disk(folder, SmallFileSystem::Kind::btrfs);
-    if (disk.unavailable())
-        GTEST_SKIP() << "no small btrfs to fill: " << *disk.unavailable();
-    const fs::path file = folder / "laps.csv";
-    const std::string old = std::string(2'000'000, '#');
-    writeBytes(file, old);
-    ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
-    disk.fill(1'000'000);
-
-    const std::optional<std::string> error = writeAsOrdinaryUser(file, lapLines(100'000));
-    if (!error)
-        GTEST_SKIP() << "cannot write as an ordinary user here (uid " << kNobody << ")";
-    EXPECT_EQ(*error, kWriteErrorMessage);
-    const std::string kept = readBytes(file);
-    EXPECT_EQ(kept.size(), old.size());
-    EXPECT_TRUE(kept == old) << "the old laps hold other bytes";
+    if (!unavailable.empty())
+        GTEST_SKIP() << "no small copy-on-write file system to fill:" << unavailable;
 }
 
 // Where the disk fails the write only once it is written back, the in-place

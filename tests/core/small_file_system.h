@@ -16,7 +16,11 @@ class SmallFileSystem {
 public:
     enum class Kind {
         tmpfs, // 64 KiB in memory
-        btrfs, // copy on write, in an image beside the folder
+        // These four in an image beside the folder:
+        ext4,  // whose fallocate reserves blocks
+        ext2,  // whose fallocate reserves none (no extents)
+        xfs,   // whose copies share blocks until written (reflink)
+        btrfs, // copy on write
         // ext4 of 64 MiB in an image in 4 MiB of memory: its writes succeed,
         // and fail once written back
         overcommittedExt4,
@@ -34,7 +38,7 @@ public:
     void fill(std::size_t leftFree = 0) const;
 
 private:
-    [[nodiscard]] std::optional<std::string> mountBtrfs() const;
+    [[nodiscard]] std::optional<std::string> mountImage(Kind kind) const;
     [[nodiscard]] std::optional<std::string> mountOvercommittedExt4() const;
 
     std::filesystem::path m_folder;
