@@ -32,15 +32,16 @@ Session:
                weston_headless(), sway(config_lines), wine()
   processes    start(command, log=None, env=None), start_program(command,
                platform="xcb", log="program.log", env=None), log_of(name),
-               wait_end(process, seconds), busy()
+               wait_end(process, seconds), expect_clean_end(process, name,
+               log, seconds), busy()
   windows      find_window(pattern, by="name"), window(pattern, what, by),
                caption(window), focus(window), activate(window), geometry(window),
                expect_geometry(window, wanted, name), expect_above(upper, lower, name)
   input        keys(*names, delay=None), ctrl(letter), hold(key, seconds),
                click(window, button, x, y, repeat), xdotool(*arguments)
   pixels       screenshot(window=None), counting(window, seconds=0.5), also
-               as functions, and ink_box(image, crop), ink_runs(image, crop)
-               and changed_box(a, b)
+               as functions, and readout_fields(image), ink_box(image, crop),
+               ink_runs(image, crop) and changed_box(a, b)
   checks       check(ok, name, why=None), fail(name, why=None);
                raise Abort(name) ends the test as a failed check
 wait_until(predicate, seconds, interval) waits for a true value and gives it;
@@ -105,11 +106,77 @@ def screenshot(window=None):
                           stdout=subprocess.PIPE).stdout
 
 
+def _white_ink(image, crop=None):
+    """A screenshot's white ink (within crop (w, h, x, y) if given), one byte
+    a pixel, 0 where there is none: (pixels, width, height)."""
+    area = ["-crop", "{}x{}+{}+{}".format(*crop), "+repage"] if crop else []
+    pgm = subprocess.run(["convert", "ppm:-", *area, "-fuzz", "4%", "-fill", "black", "+opaque", "white",
+                          "-colorspace", "gray", "-depth", "8", "pgm:-"], input=image, check=True,
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
+    header = re.match(rb"P5\s+(\d+)\s+(\d+)\s+\d+\s", pgm)
+    width, height = int(header.group(1)), int(header.group(2))
+    return pgm[header.end():], width, height
+
+
+def _stretches(inked):
+    """The (first, last) index pairs of each run of true values."""
+    found, start = [], None
+    for at, ink in enumerate([*inked, False]):
+        if ink and start is None:
+            start = at
+        elif not ink and start is not None:
+            found.append((start, at - 1))
+            start = None
+    return found
+
+
+def _lines(pixels, width, height):
+    """The row stretches that hold ink: the lines of characters."""
+    return _stretches(max(pixels[y * width:(y + 1) * width]) > 0 for y in range(height))
+
+
+def _characters(pixels, width, rows):
+    """The column stretches where a line (a (top, bottom) row stretch) has
+    ink: its characters."""
+    line = pixels[rows[0] * width:(rows[1] + 1) * width]
+    return _stretches(max(line[x::width]) > 0 for x in range(width))
+
+
+def readout_fields(image):
+    """The readout's three fields in a screenshot, each as its pixels, or None
+    where no readout shows. The readout is the tallest line of white ink; a
+    colon is the character of it whose ink falls apart in two from top to
+    bottom (a digit's ink never does); the readout has two."""
+    pixels, width, height = _white_ink(image)
+    lines = _lines(pixels, width, height)
+    if not lines:
+        return None
+    top, bottom = max(lines, key=lambda rows: rows[1] - rows[0])
+
+    def column(first, last):
+        return [pixels[y * width + first:y * width + last + 1] for y in range(top, bottom + 1)]
+
+    characters = _characters(pixels, width, (top, bottom))
+    colons = [c for c in characters if len(_stretches(max(row) > 0 for row in column(*c))) == 2]
+    if len(colons) != 2:
+        return None
+    edges = [characters[0][0], colons[0][0], colons[0][1] + 1, colons[1][0], colons[1][1] + 1, characters[-1][1] + 1]
+    return tuple(b"".join(column(edges[at], edges[at + 1] - 1)) for at in (0, 2, 4))
+
+
 def counting(window, seconds=0.5):
-    """Whether the window's pixels change within the time: a readout that
-    stands does not."""
-    first = screenshot(window)
-    return bool(wait_until(lambda: screenshot(window) != first, seconds, 0.05))
+    """Whether the window's readout counts: its last field shows two
+    different readings within the time. A repaint elsewhere (a caption, a
+    focus frame) is no count, nor is a window without a readout."""
+    readings = set()
+
+    def another_reading():
+        fields = readout_fields(screenshot(window))
+        if fields:
+            readings.add(fields[2])
+        return len(readings) > 1
+
+    return bool(wait_until(another_reading, seconds, 0.05))
 
 
 def ink_box(image, crop=None):
@@ -128,27 +195,11 @@ def ink_runs(image, crop):
     the top and from the left: the rows of the first stretch that has ink
     (a line of characters), and the columns where that line has ink (its
     characters, each a (first, last) pair within the crop)."""
-    width, height = crop[0], crop[1]
-    pixels = subprocess.run(["convert", "ppm:-", "-crop", "{}x{}+{}+{}".format(*crop), "+repage", "-fuzz", "4%",
-                             "-fill", "black", "+opaque", "white", "-colorspace", "gray", "-depth", "8", "gray:-"],
-                            input=image, check=True, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
-
-    def stretches(inked):
-        found, start = [], None
-        for at, ink in enumerate([*inked, False]):
-            if ink and start is None:
-                start = at
-            elif not ink and start is not None:
-                found.append((start, at - 1))
-                start = None
-        return found
-
-    rows = stretches(max(pixels[y * width:(y + 1) * width]) > 0 for y in range(height))
-    if not rows:
+    pixels, width, height = _white_ink(image, crop)
+    lines = _lines(pixels, width, height)
+    if not lines:
         return None, []
-    top, bottom = rows[0]
-    line = pixels[top * width:(bottom + 1) * width]
-    return rows[0], stretches(max(line[x::width]) > 0 for x in range(width))
+    return lines[0], _characters(pixels, width, lines[0])
 
 
 def changed_box(before, after):
@@ -248,6 +299,20 @@ class Session:
             return True
         except subprocess.TimeoutExpired:
             return False
+
+    def expect_clean_end(self, process, name, log="program.log", seconds=10):
+        """Checks that the process ends within the time, with status 0 and
+        no sanitizer's report in its log: a crash or a fault found at exit
+        is no clean end."""
+        ended = self.wait_end(process, seconds)
+        report = ended and re.search(r"^.*(ERROR: \w+Sanitizer|runtime error:).*$", self.log_of(log), re.M)
+
+        def why():
+            if not ended:
+                return f"it still runs after {seconds} s"
+            return f"it ended with {process.returncode}" + (f", and reported: {report.group(0)}" if report else "")
+
+        return self.check(ended and process.returncode == 0 and not report, name, why)
 
     def busy(self):
         """One busy loop per core, bounded in time."""

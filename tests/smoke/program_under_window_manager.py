@@ -135,7 +135,7 @@ def test(s, program):
 
     s.activate(window)
     s.ctrl("q")
-    s.check(s.wait_end(main), "Ctrl+Q ends the program")
+    s.expect_clean_end(main, "Ctrl+Q ends the program")
 
 
 run(test)

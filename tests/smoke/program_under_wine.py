@@ -22,15 +22,14 @@ def test(s, program, setup):
     drive = os.path.join(prefix, "drive_c")
 
     def start(path):
-        process = s.start(["wine", path])
+        process = s.start(["wine", path], log="program.log")
         window = s.find_window(MAIN_WINDOW + "Chrovant$")
         return process, window
 
-    def quit_program(process, window):
-        """Ctrl+Q; whether the program ended with status 0."""
+    def quit_program(process, window, name):
         s.focus(window)
         s.ctrl("q")
-        return s.wait_end(process) and process.returncode == 0
+        s.expect_clean_end(process, name)
 
     def background(window):
         """The colour of the main window's background, beside the readout."""
@@ -104,7 +103,7 @@ def test(s, program, setup):
     # has them again.
     s.keys("Return")
     time.sleep(0.5)
-    s.check(quit_program(process, window), "Ctrl+Q ends the program with status 0")
+    quit_program(process, window, "Ctrl+Q ends the program")
 
     # The installer, silent, for this user; the installed program and its
     # notices; the uninstaller.
@@ -128,7 +127,7 @@ def test(s, program, setup):
     s.check(has_key(uninstall_key + r"\Chrovant", "/v", "EstimatedSize"), "the uninstall entry gives EstimatedSize")
     process, window = start(os.path.join(installed, "chrovant.exe"))
     if s.check(window, "the installed program shows its window"):
-        quit_program(process, window)
+        quit_program(process, window, "Ctrl+Q ends the installed program")
     # As a user runs it, the uninstaller copies itself away and returns at
     # once. A new user has neither the Programs folder nor the list of
     # programs' key: the installer made both, and the uninstaller takes them

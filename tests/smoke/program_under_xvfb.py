@@ -33,7 +33,7 @@ def test(s, program):
     s.check(legacy.strip().endswith('"使い方"'), "WM_NAME is the usage window's title", legacy)
     s.focus(window)
     s.ctrl("q")
-    s.check(s.wait_end(main), "Ctrl+Q ends the program")
+    s.expect_clean_end(main, "Ctrl+Q ends the program")
 
 
 run(test)

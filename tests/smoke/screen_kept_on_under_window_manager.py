@@ -78,7 +78,7 @@ def test(s, program, screen_saver):
     expect_call("inhibit", "count started before quitting")
     time.sleep(1)  # the screen saver's answer
     s.ctrl("q")
-    s.wait_end(main)
+    s.expect_clean_end(main, "Ctrl+Q ends the program while counting")
     expect_call("release", "program quit while counting")
     expect_no_call("after the program quit")
 
