@@ -19,6 +19,7 @@
 #include "readout/readout_background.h"
 #include "readout/readout_label.h"
 #include "readout/spoken_readout.h"
+#include "remote/driven_from_outside.h"
 #include "run_control.h"
 #include "spoken.h"
 #include "tick_schedule.h"
@@ -34,7 +35,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 #include <QTimer>
 
 using namespace chrovant;
@@ -180,14 +180,6 @@ void TForm1::FormShow()
 
 void TForm1::Button2Click()
 {
-    // A command shows the laps above the main window and leaves the user's
-    // focus where it is.
-    if (m_drivenFromOutside) {
-        Form2->setAttribute(Qt::WA_ShowWithoutActivating);
-        Form2->show();
-        window::raiseWithoutActivating(Form2);
-        return;
-    }
     // Keys act only on the main window's buttons, so Start keeps them while
     // the laps are shown, unless a finished countdown has disabled it.
     QPushButton *start = ui->Button1;
@@ -237,33 +229,9 @@ void TForm1::saveLapList()
     saveLaps(context());
 }
 
-std::optional<QString> TForm1::commandRefusal(const Request &request) const
+WindowFacts TForm1::windowFacts() const
 {
-    // Keys reach no window behind a question box or the save dialog.
-    if (QApplication::activeModalWidget())
-        return QStringLiteral("先に開いているダイアログに答えてください (answer the open dialog first)");
-    const WindowFacts facts{ui->Button1->isEnabled(), ui->Button2->isVisibleTo(this)};
-    if (const std::optional<std::string_view> why = refusal(request, *this, facts))
-        return fromUtf8(*why);
-    return std::nullopt;
-}
-
-void TForm1::runCommand(const Request &request)
-{
-    const QScopedValueRollback outside(m_drivenFromOutside, true);
-    for (const Stroke &stroke : strokesFor(request, clockState)) {
-        switch (stroke.kind) {
-        case Stroke::Kind::KeyRelease:
-            Button1KeyUp(stroke.key, stroke.ctrl);
-            break;
-        case Stroke::Kind::ClickStart:
-            Button1Click();
-            break;
-        case Stroke::Kind::ClickShowLaps:
-            Button2Click();
-            break;
-        }
-    }
+    return {ui->Button1->isEnabled(), ui->Button2->isVisibleTo(this)};
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -458,7 +426,7 @@ void TForm1::focus(Button which)
     if (!target->isEnabled() || !target->isVisibleTo(this))
         return;
     // A command from outside leaves the user where they are.
-    if (!m_drivenFromOutside) {
+    if (!remote::drivenFromOutside()) {
         if (QGuiApplication::applicationState() == Qt::ApplicationActive)
             activateWindow();
         else

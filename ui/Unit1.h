@@ -61,10 +61,8 @@ public:
     // Keeps the main window above other programs' windows, the lap and usage
     // windows going along; false where the window system does not allow it.
     bool keepAboveOthers(bool above);
-    // A command from outside: why the window turns it away, or nothing; and
-    // carrying it out as a person would on this window.
-    [[nodiscard]] std::optional<QString> commandRefusal(const chrovant::Request &request) const;
-    void runCommand(const chrovant::Request &request);
+    // What the window shows that the clock logic does not read itself.
+    [[nodiscard]] chrovant::WindowFacts windowFacts() const;
 
     void setText(chrovant::Label label, std::string_view text) override;
     [[nodiscard]] std::string button1Caption() const override;
@@ -117,8 +115,6 @@ private:
     std::array<int, 3> m_buttonLefts;
     chrovant::Colour m_colour = chrovant::Colour::clBtnText;
     bool m_shown = false;
-    // While a command from outside runs: the user stays in the program they are in.
-    bool m_drivenFromOutside = false;
     bool m_timer1Enabled = false;
     int m_timer1Period = 10;
 };
