@@ -5,9 +5,9 @@
 #include "Unit3.h"
 #include "access/screen_reader_view.h"
 #include "app/guarded.h"
-#include "app/idle_inhibitor.h"
 #include "app/message_box.h"
-#include "app/wall_clock_watch.h"
+#include "app/screen_on_while_counting.h"
+#include "app/tick_timer.h"
 #include "app/warning_beep.h"
 #include "key_commands.h"
 #include "keys/button_keys.h"
@@ -27,7 +27,6 @@
 #include "window/description_properties.h"
 #include "window/full_screen.h"
 #include "window/outer_geometry.h"
-#include "window/seen_tracker.h"
 #include "window/window_system.h"
 
 #include <QCloseEvent>
@@ -35,7 +34,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QTimer>
 
 using namespace chrovant;
 using chrovant::layout::kMaxWidth;
@@ -80,8 +78,10 @@ void setClock(const Clock &clock)
 }
 
 TForm1::TForm1(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), Timer1(new QTimer(this)), PopupMenu1(new QMenu(this)),
-      m_seen(new window::SeenTracker(this)), m_idleInhibitor(app::makeIdleInhibitor())
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()),
+      m_tickTimer(new app::TickTimer(
+          this, [](int period, bool seen) { return nextTickTiming(clockState, *clockSource, period, seen); })),
+      PopupMenu1(new QMenu(this)), m_screenOn(std::make_unique<app::ScreenOnWhileCounting>(this))
 {
     ui->setupUi(this);
     window::applyDescriptionProperties(this);
@@ -98,12 +98,7 @@ TForm1::TForm1(QWidget *parent)
     m_buttonLefts = {ui->Button1->x(), ui->Button2->x(), ui->Button3->x()};
     connect(m_geometry, &window::OuterGeometry::changed, this, app::guarded(this, &TForm1::FormResize));
 
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, app::guarded(this, &TForm1::Timer1Timer));
-    connect(m_seen, &window::SeenTracker::seenChanged, this, app::guarded(this, &TForm1::readoutSeenChanged));
-    connect(app::watchWallClock(this), &app::WallClockWatch::jumped, this,
-            app::guarded(this, &TForm1::wallClockJumped));
+    connect(m_tickTimer, &app::TickTimer::due, this, app::guarded(this, &TForm1::Timer1Timer));
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
 
     PopupMenu1->addAction(ui->N1);
@@ -143,7 +138,7 @@ TForm1::TForm1(QWidget *parent)
 // handlers once its own destructor has run.
 TForm1::~TForm1()
 {
-    delete m_seen;
+    delete m_tickTimer;
 }
 
 ClockContext TForm1::context()
@@ -154,7 +149,7 @@ ClockContext TForm1::context()
 void TForm1::Timer1Timer()
 {
     tick(context());
-    armTimer1();
+    m_tickTimer->arm();
 }
 
 void TForm1::Button1Click()
@@ -167,8 +162,7 @@ void TForm1::Button1KeyUp(std::uint16_t key, bool ctrl)
     // Where the tick runs less often than every period (the watch's once a
     // second), a key first runs the tick it would have seen, so a lap
     // records the present as it does at every period.
-    const bool everyPeriod = Timer1->isActive() && !Timer1->isSingleShot();
-    if (m_timer1Enabled && !everyPeriod)
+    if (m_tickTimer->enabled() && !m_tickTimer->everyPeriod())
         Timer1Timer();
     dispatchKey(context(), key, ctrl);
 }
@@ -243,41 +237,6 @@ void TForm1::showEvent(QShowEvent *event)
         m_shown = true;
         FormShow();
     }
-}
-
-void TForm1::readoutSeenChanged()
-{
-    // The first frame after a time unseen shows the present.
-    if (m_seen->seen() && m_timer1Enabled)
-        Timer1Timer();
-    else
-        armTimer1();
-}
-
-// Timer1's wait for the watch's next second or a countdown's end runs on a
-// clock that a sleep of the machine or a set wall clock leaves behind: the
-// present is shown, and the wait measured again, at once.
-void TForm1::wallClockJumped()
-{
-    if (m_timer1Enabled)
-        Timer1Timer();
-}
-
-// Timer1 wakes the program only for a change someone can see, or for the
-// end of a countdown.
-void TForm1::armTimer1()
-{
-    const std::optional<TickTiming> next =
-        m_timer1Enabled ? nextTickTiming(clockState, *clockSource, m_timer1Period, m_seen->seen()) : std::nullopt;
-    if (!next) {
-        Timer1->stop();
-        return;
-    }
-    // A running period goes on unbroken, as the readout's cadence does.
-    if (next->repeating && Timer1->isActive() && !Timer1->isSingleShot() && Timer1->interval() == next->milliseconds)
-        return;
-    Timer1->setSingleShot(!next->repeating);
-    Timer1->start(next->milliseconds);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -465,46 +424,17 @@ QString TForm1::spokenReadoutText() const
 
 void TForm1::setTimer1Enabled(bool enabled)
 {
-    const bool starting = !m_timer1Enabled && enabled;
-    const bool stopping = m_timer1Enabled && !enabled;
-    m_timer1Enabled = enabled;
-    if (starting) {
-        // The first tick right after the start's handler, however it came
-        // (click, key, S): the watch would otherwise wait for its next second.
-        Timer1->setSingleShot(true);
-        Timer1->start(0);
-    } else {
-        armTimer1();
-    }
-    keepScreenOnWhileCounting();
+    const bool stopping = m_tickTimer->enabled() && !enabled;
+    m_tickTimer->setEnabled(enabled);
+    m_screenOn->setCounting(enabled);
     // Where the count stops or a countdown ends, never while it runs.
     if (stopping)
         m_spokenReadout->announce();
 }
 
-void TForm1::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        keepScreenOnWhileCounting();
-}
-
-// Only while the time runs where it can be seen: a stopped count, a frozen
-// watch or a minimised window lets the screen blank as the desktop decides.
-// Timer1 is enabled for the clock logic even where no tick is armed.
-// Where the compositor takes it, the window's surface also holds the screen
-// on: sway and other wlroots compositors have no screen-saver service.
-void TForm1::keepScreenOnWhileCounting()
-{
-    const bool counting = m_timer1Enabled && !isMinimized();
-    m_idleInhibitor->setInhibited(counting);
-    window::keepScreenOnWhileSeen(this, counting);
-}
-
 void TForm1::setTimer1Interval(int milliseconds)
 {
-    m_timer1Period = milliseconds;
-    armTimer1();
+    m_tickTimer->setPeriod(milliseconds);
 }
 
 void TForm1::beep()

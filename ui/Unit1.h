@@ -15,11 +15,11 @@
 
 class QMenu;
 class QPushButton;
-class QTimer;
 
 namespace chrovant::app {
-class IdleInhibitor;
-}
+class ScreenOnWhileCounting;
+class TickTimer;
+} // namespace chrovant::app
 namespace chrovant::readout {
 class ReadoutLabel;
 class SpokenReadout;
@@ -27,7 +27,6 @@ class SpokenReadout;
 namespace chrovant::window {
 class FullScreen;
 class OuterGeometry;
-class SeenTracker;
 } // namespace chrovant::window
 
 namespace Ui {
@@ -89,34 +88,25 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
-    void armTimer1();
-    void readoutSeenChanged();
-    void wallClockJumped();
-
     [[nodiscard]] QPushButton *button(chrovant::Button button) const;
     [[nodiscard]] chrovant::readout::ReadoutLabel *readoutField(chrovant::Label label) const;
     void paintBackground(chrovant::Colour colour);
-    void keepScreenOnWhileCounting();
     [[nodiscard]] QString spokenReadoutText() const;
 
     std::unique_ptr<Ui::TForm1> ui;
-    QTimer *Timer1;
+    chrovant::app::TickTimer *m_tickTimer;
     QMenu *PopupMenu1;
-    chrovant::window::SeenTracker *m_seen;
     chrovant::window::OuterGeometry *m_geometry;
     chrovant::window::FullScreen *m_fullScreen;
     chrovant::readout::SpokenReadout *m_spokenReadout;
-    std::unique_ptr<chrovant::app::IdleInhibitor> m_idleInhibitor;
+    std::unique_ptr<chrovant::app::ScreenOnWhileCounting> m_screenOn;
     // Button1, Button2 and Button3's left edges as made, which full screen
     // moves across with the fields.
     std::array<int, 3> m_buttonLefts;
     chrovant::Colour m_colour = chrovant::Colour::clBtnText;
     bool m_shown = false;
-    bool m_timer1Enabled = false;
-    int m_timer1Period = 10;
 };
 
 // The one main window and the clock state its handlers work on.
