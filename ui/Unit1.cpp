@@ -26,12 +26,12 @@
 #include "ui_TForm1.h"
 #include "window/description_properties.h"
 #include "window/full_screen.h"
+#include "window/main_placement.h"
 #include "window/outer_geometry.h"
 #include "window/window_system.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -39,7 +39,6 @@ using namespace chrovant;
 using chrovant::layout::kMaxWidth;
 using chrovant::layout::kMinHeight;
 using chrovant::layout::kMinWidth;
-using chrovant::layout::layoutCentredIn;
 using chrovant::layout::layoutMainWindow;
 using chrovant::readout::ReadoutLabel;
 
@@ -51,24 +50,6 @@ namespace {
 
 const SystemClock systemClock;
 const Clock *clockSource = &systemClock;
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QColor colourValue(Colour colour)
-{
-    switch (colour) {
-    case Colour::clRed:
-        return Qt::red;
-    case Colour::clBlue:
-        return Qt::blue;
-    case Colour::clBtnText:
-        break;
-    }
-    return readout::readoutBackground(QApplication::palette());
-}
 
 } // namespace
 
@@ -87,7 +68,7 @@ TForm1::TForm1(QWidget *parent)
     window::applyDescriptionProperties(this);
     for (ReadoutLabel *digits : {ui->Label1, ui->Label2, ui->Label5})
         window::useHalfWidthDigits(digits);
-    paintBackground(m_colour);
+    readout::paintReadoutBackground(this, m_colour);
 
     // The description's size is an outer size, and the first layout settles
     // it at 7:3 before the window shows.
@@ -95,23 +76,21 @@ TForm1::TForm1(QWidget *parent)
     m_geometry = new window::OuterGeometry(this, QSize(settled.width, settled.height), QSize(kMinWidth, kMinHeight),
                                            QSize(kMaxWidth, QWIDGETSIZE_MAX));
     m_fullScreen = new window::FullScreen(this);
-    m_buttonLefts = {ui->Button1->x(), ui->Button2->x(), ui->Button3->x()};
+    m_placement = std::make_unique<window::MainPlacement>(this, m_geometry,
+                                                          window::MainControls{ui->Label1, ui->Label2, ui->Label3,
+                                                                               ui->Label4, ui->Label5, ui->Label6,
+                                                                               ui->Button1, ui->Button2, ui->Button3});
     connect(m_geometry, &window::OuterGeometry::changed, this, app::guarded(this, &TForm1::FormResize));
 
     connect(m_tickTimer, &app::TickTimer::due, this, app::guarded(this, &TForm1::Timer1Timer));
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-
-    PopupMenu1->addAction(ui->N1);
-    PopupMenu1->addAction(ui->N2);
-    PopupMenu1->addAction(ui->N3);
+    PopupMenu1->addActions({ui->N1, ui->N2, ui->N3});
     if (window::isWayland()) {
         ui->N3->setEnabled(false);
         ui->N3->setToolTip(QStringLiteral("Wayland では手前に表示し続けることを許すプロトコルがありません"));
         PopupMenu1->setToolTipsVisible(true);
     }
-    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
-        PopupMenu1->popup(mapToGlobal(window::popupPosition(this, position, PopupMenu1->sizeHint())));
-    });
+    window::useContextMenu(this, PopupMenu1);
     connect(ui->N1, &QAction::triggered, this, app::guarded(this, &TForm1::N1Click));
     connect(ui->N2, &QAction::triggered, this, app::guarded(this, &TForm1::N2Click));
     connect(ui->N3, &QAction::triggered, this, app::guarded(this, &TForm1::N3Click));
@@ -197,20 +176,12 @@ void TForm1::N2Click()
 
 void TForm1::N3Click()
 {
-    keepAboveOthers(ui->N3->isChecked());
+    emit keepAboveOthersChosen(ui->N3->isChecked());
 }
 
-bool TForm1::keepAboveOthers(bool above)
+void TForm1::showKeptAboveOthers(bool above)
 {
-    // The lap and usage windows share the main window's layer, so they stay
-    // above it as they do without.
-    for (QWidget *window :
-         {static_cast<QWidget *>(this), static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3)}) {
-        if (!window::keepAbove(window, above))
-            return false;
-    }
     ui->N3->setChecked(above);
-    return true;
 }
 
 void TForm1::Button3Click()
@@ -253,68 +224,20 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent *event)
     FormDblClick();
 }
 
-// F11 and Esc reach the window from whichever button has the focus, which
-// leaves them. Like the key commands they act on the release: a held key
-// repeats as presses alone on X11.
-void TForm1::keyReleaseEvent(QKeyEvent *event)
-{
-    if (event->isAutoRepeat() || (event->key() != Qt::Key_F11 && event->key() != Qt::Key_Escape)) {
-        QWidget::keyReleaseEvent(event);
-        return;
-    }
-    event->accept();
-    if (event->key() == Qt::Key_F11)
-        m_fullScreen->toggle();
-    else
-        m_fullScreen->leave();
-}
-
 // Runs whenever the window system reports a new outer size, frame or window
-// state. Maximised by the title bar or by a double-click alike: window
-// managers keep a maximised window's size, so the readout scales to it. A
-// full-screen window has no frame: it is laid out for its own size, as is a
-// window that a tiling window manager holds outside its bounds, which would
-// refuse any other size.
+// state.
 void TForm1::FormResize()
 {
-    const QSize outer = m_geometry->outerSize();
-    const bool maximised = isMaximized();
-    const bool fullScreen = isFullScreen();
-    const bool held = !maximised && !fullScreen &&
-                      (outer.width() < kMinWidth || outer.width() > layout::kMaxWidth || outer.height() < kMinHeight);
-    const layout::MainLayout laidOut = fullScreen || held
-                                           ? layoutCentredIn({width(), height()})
-                                           : layoutMainWindow({outer.width(), outer.height()}, maximised);
+    const layout::MainLayout laidOut = m_placement->laidOut();
     layoutOffset = laidOut.layoutOffset;
-    if (!maximised && !fullScreen && !held)
-        m_geometry->requestOuterSize(QSize(laidOut.settled.width, laidOut.settled.height));
-
-    const layout::Placement &at = laidOut.placement;
-    ui->Label1->move(at.label1Left, at.label1Top);
-    ui->Label2->move(at.label2Left, at.label2Top);
-    ui->Label3->move(at.label3Left, at.label3Top);
-    ui->Label4->move(at.label4Left, at.label4Top);
-    ui->Label5->move(at.label5Left, at.label5Top);
-    for (ReadoutLabel *field : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5}) {
-        QFont font = field->font();
-        if (font.pixelSize() != -at.fontHeight) {
-            font.setPixelSize(-at.fontHeight);
-            field->setFont(font);
-        }
-    }
-    ui->Label4->centreInkBetween(*ui->Label5, *ui->Label2);
-    ui->Label3->centreInkBetween(*ui->Label2, *ui->Label1);
-    ui->Button1->move(m_buttonLefts[0] + laidOut.layoutShift, at.button1Top);
-    ui->Label6->move(ui->Label6->x(), at.label6Top);
-    ui->Button2->move(m_buttonLefts[1] + laidOut.layoutShift, at.button2Top);
-    ui->Button3->move(m_buttonLefts[2] + laidOut.layoutShift, at.button3Top);
+    m_placement->apply(laidOut);
 }
 
 void TForm1::FormDblClick()
 {
-    if (isFullScreen())
-        m_fullScreen->leave();
-    else if (isMaximized())
+    if (m_fullScreen->leave())
+        return;
+    if (isMaximized())
         showNormal();
     else
         showMaximized();
@@ -345,7 +268,7 @@ void TForm1::setText(Label which, std::string_view text)
         readoutField(which)->setReadoutText(text);
         return;
     }
-    const QString echo = fromUtf8(text);
+    const QString echo = QString::fromUtf8(text);
     if (echo != ui->Label6->text())
         ui->Label6->setText(echo);
 }
@@ -357,8 +280,8 @@ std::string TForm1::button1Caption() const
 
 void TForm1::setButton1Caption(std::string_view caption)
 {
-    ui->Button1->setText(fromUtf8(caption));
-    ui->Button1->setAccessibleName(fromUtf8(spokenCaption(caption)));
+    ui->Button1->setText(QString::fromUtf8(caption));
+    ui->Button1->setAccessibleName(QString::fromUtf8(spokenCaption(caption)));
 }
 
 void TForm1::setEnabled(Button which, bool enabled)
@@ -399,27 +322,19 @@ void TForm1::setColour(Colour colour)
     if (colour == m_colour)
         return;
     m_colour = colour;
-    paintBackground(colour);
-}
-
-// The digit labels are transparent, so the colour shows behind them too.
-void TForm1::paintBackground(Colour colour)
-{
-    QPalette background = palette();
-    background.setColor(QPalette::Window, colourValue(colour));
-    setPalette(background);
+    readout::paintReadoutBackground(this, colour);
 }
 
 void TForm1::setCaption(std::string_view caption)
 {
-    window::setTitle(this, fromUtf8(caption));
-    setAccessibleName(fromUtf8(spokenCaption(caption)));
+    window::setTitle(this, QString::fromUtf8(caption));
+    setAccessibleName(QString::fromUtf8(spokenCaption(caption)));
 }
 
 QString TForm1::spokenReadoutText() const
 {
     const auto shown = [](const ReadoutLabel *field) { return field->text().toStdString(); };
-    return fromUtf8(spokenReadout(clockState.mode, shown(ui->Label5), shown(ui->Label2), shown(ui->Label1)));
+    return QString::fromUtf8(spokenReadout(clockState.mode, shown(ui->Label5), shown(ui->Label2), shown(ui->Label1)));
 }
 
 void TForm1::setTimer1Enabled(bool enabled)
@@ -448,7 +363,7 @@ void TForm1::beep()
 
 bool TForm1::askOkCancel(std::string_view text, std::string_view caption)
 {
-    return app::askOkCancel(this, fromUtf8(text), fromUtf8(caption));
+    return app::askOkCancel(this, QString::fromUtf8(text), QString::fromUtf8(caption));
 }
 
 void TForm1::closeMainWindow()
@@ -458,7 +373,7 @@ void TForm1::closeMainWindow()
 
 void TForm1::appendToLapList(std::string_view text)
 {
-    Form2->appendToLapList(fromUtf8(text));
+    Form2->appendToLapList(QString::fromUtf8(text));
 }
 
 bool TForm1::lapListEndsAtLineStart() const

@@ -9,7 +9,6 @@
 
 #include <QWidget>
 
-#include <array>
 #include <memory>
 #include <string>
 
@@ -26,6 +25,7 @@ class SpokenReadout;
 } // namespace chrovant::readout
 namespace chrovant::window {
 class FullScreen;
+class MainPlacement;
 class OuterGeometry;
 } // namespace chrovant::window
 
@@ -57,9 +57,8 @@ public:
     void Button3Click();
     // The lap window's save, which needs the clock's view of the program.
     void saveLapList();
-    // Keeps the main window above other programs' windows, the lap and usage
-    // windows going along; false where the window system does not allow it.
-    bool keepAboveOthers(bool above);
+    // Shows in the context menu whether the windows are kept above others.
+    void showKeptAboveOthers(bool above);
     // What the window shows that the clock logic does not read itself.
     [[nodiscard]] chrovant::WindowFacts windowFacts() const;
 
@@ -83,16 +82,19 @@ public:
     [[nodiscard]] std::string lapListText() const override;
     [[nodiscard]] std::optional<std::string> runSaveDialog() override;
 
+signals:
+    // The user chose to keep the windows above other programs' windows, or
+    // no longer.
+    void keepAboveOthersChosen(bool above);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     [[nodiscard]] QPushButton *button(chrovant::Button button) const;
     [[nodiscard]] chrovant::readout::ReadoutLabel *readoutField(chrovant::Label label) const;
-    void paintBackground(chrovant::Colour colour);
     [[nodiscard]] QString spokenReadoutText() const;
 
     std::unique_ptr<Ui::TForm1> ui;
@@ -102,9 +104,7 @@ private:
     chrovant::window::FullScreen *m_fullScreen;
     chrovant::readout::SpokenReadout *m_spokenReadout;
     std::unique_ptr<chrovant::app::ScreenOnWhileCounting> m_screenOn;
-    // Button1, Button2 and Button3's left edges as made, which full screen
-    // moves across with the fields.
-    std::array<int, 3> m_buttonLefts;
+    std::unique_ptr<chrovant::window::MainPlacement> m_placement;
     chrovant::Colour m_colour = chrovant::Colour::clBtnText;
     bool m_shown = false;
 };
