@@ -5,9 +5,9 @@
 #include "Unit3.h"
 #include "access/screen_reader_view.h"
 #include "app/guarded.h"
-#include "app/idle_inhibitor.h"
 #include "app/message_box.h"
-#include "app/wall_clock_watch.h"
+#include "app/screen_on_while_counting.h"
+#include "app/tick_timer.h"
 #include "app/warning_beep.h"
 #include "key_commands.h"
 #include "keys/button_keys.h"
@@ -19,29 +19,26 @@
 #include "readout/readout_background.h"
 #include "readout/readout_label.h"
 #include "readout/spoken_readout.h"
+#include "remote/driven_from_outside.h"
 #include "run_control.h"
 #include "spoken.h"
 #include "tick_schedule.h"
 #include "ui_TForm1.h"
 #include "window/description_properties.h"
 #include "window/full_screen.h"
+#include "window/main_placement.h"
 #include "window/outer_geometry.h"
-#include "window/seen_tracker.h"
 #include "window/window_system.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
-#include <QTimer>
 
 using namespace chrovant;
 using chrovant::layout::kMaxWidth;
 using chrovant::layout::kMinHeight;
 using chrovant::layout::kMinWidth;
-using chrovant::layout::layoutCentredIn;
 using chrovant::layout::layoutMainWindow;
 using chrovant::readout::ReadoutLabel;
 
@@ -54,24 +51,6 @@ namespace {
 const SystemClock systemClock;
 const Clock *clockSource = &systemClock;
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QColor colourValue(Colour colour)
-{
-    switch (colour) {
-    case Colour::clRed:
-        return Qt::red;
-    case Colour::clBlue:
-        return Qt::blue;
-    case Colour::clBtnText:
-        break;
-    }
-    return readout::readoutBackground(QApplication::palette());
-}
-
 } // namespace
 
 void setClock(const Clock &clock)
@@ -80,14 +59,16 @@ void setClock(const Clock &clock)
 }
 
 TForm1::TForm1(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), Timer1(new QTimer(this)), PopupMenu1(new QMenu(this)),
-      m_seen(new window::SeenTracker(this)), m_idleInhibitor(app::makeIdleInhibitor())
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()),
+      m_tickTimer(new app::TickTimer(
+          this, [](int period, bool seen) { return nextTickTiming(clockState, *clockSource, period, seen); })),
+      PopupMenu1(new QMenu(this)), m_screenOn(std::make_unique<app::ScreenOnWhileCounting>(this))
 {
     ui->setupUi(this);
     window::applyDescriptionProperties(this);
     for (ReadoutLabel *digits : {ui->Label1, ui->Label2, ui->Label5})
         window::useHalfWidthDigits(digits);
-    paintBackground(m_colour);
+    readout::paintReadoutBackground(this, m_colour);
 
     // The description's size is an outer size, and the first layout settles
     // it at 7:3 before the window shows.
@@ -95,28 +76,21 @@ TForm1::TForm1(QWidget *parent)
     m_geometry = new window::OuterGeometry(this, QSize(settled.width, settled.height), QSize(kMinWidth, kMinHeight),
                                            QSize(kMaxWidth, QWIDGETSIZE_MAX));
     m_fullScreen = new window::FullScreen(this);
-    m_buttonLefts = {ui->Button1->x(), ui->Button2->x(), ui->Button3->x()};
+    m_placement = std::make_unique<window::MainPlacement>(this, m_geometry,
+                                                          window::MainControls{ui->Label1, ui->Label2, ui->Label3,
+                                                                               ui->Label4, ui->Label5, ui->Label6,
+                                                                               ui->Button1, ui->Button2, ui->Button3});
     connect(m_geometry, &window::OuterGeometry::changed, this, app::guarded(this, &TForm1::FormResize));
 
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, app::guarded(this, &TForm1::Timer1Timer));
-    connect(m_seen, &window::SeenTracker::seenChanged, this, app::guarded(this, &TForm1::readoutSeenChanged));
-    connect(app::watchWallClock(this), &app::WallClockWatch::jumped, this,
-            app::guarded(this, &TForm1::wallClockJumped));
+    connect(m_tickTimer, &app::TickTimer::due, this, app::guarded(this, &TForm1::Timer1Timer));
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-
-    PopupMenu1->addAction(ui->N1);
-    PopupMenu1->addAction(ui->N2);
-    PopupMenu1->addAction(ui->N3);
+    PopupMenu1->addActions({ui->N1, ui->N2, ui->N3});
     if (window::isWayland()) {
         ui->N3->setEnabled(false);
         ui->N3->setToolTip(QStringLiteral("Wayland では手前に表示し続けることを許すプロトコルがありません"));
         PopupMenu1->setToolTipsVisible(true);
     }
-    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
-        PopupMenu1->popup(mapToGlobal(window::popupPosition(this, position, PopupMenu1->sizeHint())));
-    });
+    window::useContextMenu(this, PopupMenu1);
     connect(ui->N1, &QAction::triggered, this, app::guarded(this, &TForm1::N1Click));
     connect(ui->N2, &QAction::triggered, this, app::guarded(this, &TForm1::N2Click));
     connect(ui->N3, &QAction::triggered, this, app::guarded(this, &TForm1::N3Click));
@@ -143,7 +117,7 @@ TForm1::TForm1(QWidget *parent)
 // handlers once its own destructor has run.
 TForm1::~TForm1()
 {
-    delete m_seen;
+    delete m_tickTimer;
 }
 
 ClockContext TForm1::context()
@@ -154,7 +128,7 @@ ClockContext TForm1::context()
 void TForm1::Timer1Timer()
 {
     tick(context());
-    armTimer1();
+    m_tickTimer->arm();
 }
 
 void TForm1::Button1Click()
@@ -167,8 +141,7 @@ void TForm1::Button1KeyUp(std::uint16_t key, bool ctrl)
     // Where the tick runs less often than every period (the watch's once a
     // second), a key first runs the tick it would have seen, so a lap
     // records the present as it does at every period.
-    const bool everyPeriod = Timer1->isActive() && !Timer1->isSingleShot();
-    if (m_timer1Enabled && !everyPeriod)
+    if (m_tickTimer->enabled() && !m_tickTimer->everyPeriod())
         Timer1Timer();
     dispatchKey(context(), key, ctrl);
 }
@@ -180,14 +153,6 @@ void TForm1::FormShow()
 
 void TForm1::Button2Click()
 {
-    // A command shows the laps above the main window and leaves the user's
-    // focus where it is.
-    if (m_drivenFromOutside) {
-        Form2->setAttribute(Qt::WA_ShowWithoutActivating);
-        Form2->show();
-        window::raiseWithoutActivating(Form2);
-        return;
-    }
     // Keys act only on the main window's buttons, so Start keeps them while
     // the laps are shown, unless a finished countdown has disabled it.
     QPushButton *start = ui->Button1;
@@ -211,20 +176,12 @@ void TForm1::N2Click()
 
 void TForm1::N3Click()
 {
-    keepAboveOthers(ui->N3->isChecked());
+    emit keepAboveOthersChosen(ui->N3->isChecked());
 }
 
-bool TForm1::keepAboveOthers(bool above)
+void TForm1::showKeptAboveOthers(bool above)
 {
-    // The lap and usage windows share the main window's layer, so they stay
-    // above it as they do without.
-    for (QWidget *window :
-         {static_cast<QWidget *>(this), static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3)}) {
-        if (!window::keepAbove(window, above))
-            return false;
-    }
     ui->N3->setChecked(above);
-    return true;
 }
 
 void TForm1::Button3Click()
@@ -237,33 +194,9 @@ void TForm1::saveLapList()
     saveLaps(context());
 }
 
-std::optional<QString> TForm1::commandRefusal(const Request &request) const
+WindowFacts TForm1::windowFacts() const
 {
-    // Keys reach no window behind a question box or the save dialog.
-    if (QApplication::activeModalWidget())
-        return QStringLiteral("先に開いているダイアログに答えてください (answer the open dialog first)");
-    const WindowFacts facts{ui->Button1->isEnabled(), ui->Button2->isVisibleTo(this)};
-    if (const std::optional<std::string_view> why = refusal(request, *this, facts))
-        return fromUtf8(*why);
-    return std::nullopt;
-}
-
-void TForm1::runCommand(const Request &request)
-{
-    const QScopedValueRollback outside(m_drivenFromOutside, true);
-    for (const Stroke &stroke : strokesFor(request, clockState)) {
-        switch (stroke.kind) {
-        case Stroke::Kind::KeyRelease:
-            Button1KeyUp(stroke.key, stroke.ctrl);
-            break;
-        case Stroke::Kind::ClickStart:
-            Button1Click();
-            break;
-        case Stroke::Kind::ClickShowLaps:
-            Button2Click();
-            break;
-        }
-    }
+    return {ui->Button1->isEnabled(), ui->Button2->isVisibleTo(this)};
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -275,41 +208,6 @@ void TForm1::showEvent(QShowEvent *event)
         m_shown = true;
         FormShow();
     }
-}
-
-void TForm1::readoutSeenChanged()
-{
-    // The first frame after a time unseen shows the present.
-    if (m_seen->seen() && m_timer1Enabled)
-        Timer1Timer();
-    else
-        armTimer1();
-}
-
-// Timer1's wait for the watch's next second or a countdown's end runs on a
-// clock that a sleep of the machine or a set wall clock leaves behind: the
-// present is shown, and the wait measured again, at once.
-void TForm1::wallClockJumped()
-{
-    if (m_timer1Enabled)
-        Timer1Timer();
-}
-
-// Timer1 wakes the program only for a change someone can see, or for the
-// end of a countdown.
-void TForm1::armTimer1()
-{
-    const std::optional<TickTiming> next =
-        m_timer1Enabled ? nextTickTiming(clockState, *clockSource, m_timer1Period, m_seen->seen()) : std::nullopt;
-    if (!next) {
-        Timer1->stop();
-        return;
-    }
-    // A running period goes on unbroken, as the readout's cadence does.
-    if (next->repeating && Timer1->isActive() && !Timer1->isSingleShot() && Timer1->interval() == next->milliseconds)
-        return;
-    Timer1->setSingleShot(!next->repeating);
-    Timer1->start(next->milliseconds);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -326,68 +224,20 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent *event)
     FormDblClick();
 }
 
-// F11 and Esc reach the window from whichever button has the focus, which
-// leaves them. Like the key commands they act on the release: a held key
-// repeats as presses alone on X11.
-void TForm1::keyReleaseEvent(QKeyEvent *event)
-{
-    if (event->isAutoRepeat() || (event->key() != Qt::Key_F11 && event->key() != Qt::Key_Escape)) {
-        QWidget::keyReleaseEvent(event);
-        return;
-    }
-    event->accept();
-    if (event->key() == Qt::Key_F11)
-        m_fullScreen->toggle();
-    else
-        m_fullScreen->leave();
-}
-
 // Runs whenever the window system reports a new outer size, frame or window
-// state. Maximised by the title bar or by a double-click alike: window
-// managers keep a maximised window's size, so the readout scales to it. A
-// full-screen window has no frame: it is laid out for its own size, as is a
-// window that a tiling window manager holds outside its bounds, which would
-// refuse any other size.
+// state.
 void TForm1::FormResize()
 {
-    const QSize outer = m_geometry->outerSize();
-    const bool maximised = isMaximized();
-    const bool fullScreen = isFullScreen();
-    const bool held = !maximised && !fullScreen &&
-                      (outer.width() < kMinWidth || outer.width() > layout::kMaxWidth || outer.height() < kMinHeight);
-    const layout::MainLayout laidOut = fullScreen || held
-                                           ? layoutCentredIn({width(), height()})
-                                           : layoutMainWindow({outer.width(), outer.height()}, maximised);
+    const layout::MainLayout laidOut = m_placement->laidOut();
     layoutOffset = laidOut.layoutOffset;
-    if (!maximised && !fullScreen && !held)
-        m_geometry->requestOuterSize(QSize(laidOut.settled.width, laidOut.settled.height));
-
-    const layout::Placement &at = laidOut.placement;
-    ui->Label1->move(at.label1Left, at.label1Top);
-    ui->Label2->move(at.label2Left, at.label2Top);
-    ui->Label3->move(at.label3Left, at.label3Top);
-    ui->Label4->move(at.label4Left, at.label4Top);
-    ui->Label5->move(at.label5Left, at.label5Top);
-    for (ReadoutLabel *field : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5}) {
-        QFont font = field->font();
-        if (font.pixelSize() != -at.fontHeight) {
-            font.setPixelSize(-at.fontHeight);
-            field->setFont(font);
-        }
-    }
-    ui->Label4->centreInkBetween(*ui->Label5, *ui->Label2);
-    ui->Label3->centreInkBetween(*ui->Label2, *ui->Label1);
-    ui->Button1->move(m_buttonLefts[0] + laidOut.layoutShift, at.button1Top);
-    ui->Label6->move(ui->Label6->x(), at.label6Top);
-    ui->Button2->move(m_buttonLefts[1] + laidOut.layoutShift, at.button2Top);
-    ui->Button3->move(m_buttonLefts[2] + laidOut.layoutShift, at.button3Top);
+    m_placement->apply(laidOut);
 }
 
 void TForm1::FormDblClick()
 {
-    if (isFullScreen())
-        m_fullScreen->leave();
-    else if (isMaximized())
+    if (m_fullScreen->leave())
+        return;
+    if (isMaximized())
         showNormal();
     else
         showMaximized();
@@ -418,7 +268,7 @@ void TForm1::setText(Label which, std::string_view text)
         readoutField(which)->setReadoutText(text);
         return;
     }
-    const QString echo = fromUtf8(text);
+    const QString echo = QString::fromUtf8(text);
     if (echo != ui->Label6->text())
         ui->Label6->setText(echo);
 }
@@ -430,8 +280,8 @@ std::string TForm1::button1Caption() const
 
 void TForm1::setButton1Caption(std::string_view caption)
 {
-    ui->Button1->setText(fromUtf8(caption));
-    ui->Button1->setAccessibleName(fromUtf8(spokenCaption(caption)));
+    ui->Button1->setText(QString::fromUtf8(caption));
+    ui->Button1->setAccessibleName(QString::fromUtf8(spokenCaption(caption)));
 }
 
 void TForm1::setEnabled(Button which, bool enabled)
@@ -458,7 +308,7 @@ void TForm1::focus(Button which)
     if (!target->isEnabled() || !target->isVisibleTo(this))
         return;
     // A command from outside leaves the user where they are.
-    if (!m_drivenFromOutside) {
+    if (!remote::drivenFromOutside()) {
         if (QGuiApplication::applicationState() == Qt::ApplicationActive)
             activateWindow();
         else
@@ -472,71 +322,34 @@ void TForm1::setColour(Colour colour)
     if (colour == m_colour)
         return;
     m_colour = colour;
-    paintBackground(colour);
-}
-
-// The digit labels are transparent, so the colour shows behind them too.
-void TForm1::paintBackground(Colour colour)
-{
-    QPalette background = palette();
-    background.setColor(QPalette::Window, colourValue(colour));
-    setPalette(background);
+    readout::paintReadoutBackground(this, colour);
 }
 
 void TForm1::setCaption(std::string_view caption)
 {
-    window::setTitle(this, fromUtf8(caption));
-    setAccessibleName(fromUtf8(spokenCaption(caption)));
+    window::setTitle(this, QString::fromUtf8(caption));
+    setAccessibleName(QString::fromUtf8(spokenCaption(caption)));
 }
 
 QString TForm1::spokenReadoutText() const
 {
     const auto shown = [](const ReadoutLabel *field) { return field->text().toStdString(); };
-    return fromUtf8(spokenReadout(clockState.mode, shown(ui->Label5), shown(ui->Label2), shown(ui->Label1)));
+    return QString::fromUtf8(spokenReadout(clockState.mode, shown(ui->Label5), shown(ui->Label2), shown(ui->Label1)));
 }
 
 void TForm1::setTimer1Enabled(bool enabled)
 {
-    const bool starting = !m_timer1Enabled && enabled;
-    const bool stopping = m_timer1Enabled && !enabled;
-    m_timer1Enabled = enabled;
-    if (starting) {
-        // The first tick right after the start's handler, however it came
-        // (click, key, S): the watch would otherwise wait for its next second.
-        Timer1->setSingleShot(true);
-        Timer1->start(0);
-    } else {
-        armTimer1();
-    }
-    keepScreenOnWhileCounting();
+    const bool stopping = m_tickTimer->enabled() && !enabled;
+    m_tickTimer->setEnabled(enabled);
+    m_screenOn->setCounting(enabled);
     // Where the count stops or a countdown ends, never while it runs.
     if (stopping)
         m_spokenReadout->announce();
 }
 
-void TForm1::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        keepScreenOnWhileCounting();
-}
-
-// Only while the time runs where it can be seen: a stopped count, a frozen
-// watch or a minimised window lets the screen blank as the desktop decides.
-// Timer1 is enabled for the clock logic even where no tick is armed.
-// Where the compositor takes it, the window's surface also holds the screen
-// on: sway and other wlroots compositors have no screen-saver service.
-void TForm1::keepScreenOnWhileCounting()
-{
-    const bool counting = m_timer1Enabled && !isMinimized();
-    m_idleInhibitor->setInhibited(counting);
-    window::keepScreenOnWhileSeen(this, counting);
-}
-
 void TForm1::setTimer1Interval(int milliseconds)
 {
-    m_timer1Period = milliseconds;
-    armTimer1();
+    m_tickTimer->setPeriod(milliseconds);
 }
 
 void TForm1::beep()
@@ -550,7 +363,7 @@ void TForm1::beep()
 
 bool TForm1::askOkCancel(std::string_view text, std::string_view caption)
 {
-    return app::askOkCancel(this, fromUtf8(text), fromUtf8(caption));
+    return app::askOkCancel(this, QString::fromUtf8(text), QString::fromUtf8(caption));
 }
 
 void TForm1::closeMainWindow()
@@ -560,7 +373,7 @@ void TForm1::closeMainWindow()
 
 void TForm1::appendToLapList(std::string_view text)
 {
-    Form2->appendToLapList(fromUtf8(text));
+    Form2->appendToLapList(QString::fromUtf8(text));
 }
 
 bool TForm1::lapListEndsAtLineStart() const

@@ -9,25 +9,24 @@
 
 #include <QWidget>
 
-#include <array>
 #include <memory>
 #include <string>
 
 class QMenu;
 class QPushButton;
-class QTimer;
 
 namespace chrovant::app {
-class IdleInhibitor;
-}
+class ScreenOnWhileCounting;
+class TickTimer;
+} // namespace chrovant::app
 namespace chrovant::readout {
 class ReadoutLabel;
 class SpokenReadout;
 } // namespace chrovant::readout
 namespace chrovant::window {
 class FullScreen;
+class MainPlacement;
 class OuterGeometry;
-class SeenTracker;
 } // namespace chrovant::window
 
 namespace Ui {
@@ -58,13 +57,10 @@ public:
     void Button3Click();
     // The lap window's save, which needs the clock's view of the program.
     void saveLapList();
-    // Keeps the main window above other programs' windows, the lap and usage
-    // windows going along; false where the window system does not allow it.
-    bool keepAboveOthers(bool above);
-    // A command from outside: why the window turns it away, or nothing; and
-    // carrying it out as a person would on this window.
-    [[nodiscard]] std::optional<QString> commandRefusal(const chrovant::Request &request) const;
-    void runCommand(const chrovant::Request &request);
+    // Shows in the context menu whether the windows are kept above others.
+    void showKeptAboveOthers(bool above);
+    // What the window shows that the clock logic does not read itself.
+    [[nodiscard]] chrovant::WindowFacts windowFacts() const;
 
     void setText(chrovant::Label label, std::string_view text) override;
     [[nodiscard]] std::string button1Caption() const override;
@@ -86,41 +82,31 @@ public:
     [[nodiscard]] std::string lapListText() const override;
     [[nodiscard]] std::optional<std::string> runSaveDialog() override;
 
+signals:
+    // The user chose to keep the windows above other programs' windows, or
+    // no longer.
+    void keepAboveOthersChosen(bool above);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
-    void armTimer1();
-    void readoutSeenChanged();
-    void wallClockJumped();
-
     [[nodiscard]] QPushButton *button(chrovant::Button button) const;
     [[nodiscard]] chrovant::readout::ReadoutLabel *readoutField(chrovant::Label label) const;
-    void paintBackground(chrovant::Colour colour);
-    void keepScreenOnWhileCounting();
     [[nodiscard]] QString spokenReadoutText() const;
 
     std::unique_ptr<Ui::TForm1> ui;
-    QTimer *Timer1;
+    chrovant::app::TickTimer *m_tickTimer;
     QMenu *PopupMenu1;
-    chrovant::window::SeenTracker *m_seen;
     chrovant::window::OuterGeometry *m_geometry;
     chrovant::window::FullScreen *m_fullScreen;
     chrovant::readout::SpokenReadout *m_spokenReadout;
-    std::unique_ptr<chrovant::app::IdleInhibitor> m_idleInhibitor;
-    // Button1, Button2 and Button3's left edges as made, which full screen
-    // moves across with the fields.
-    std::array<int, 3> m_buttonLefts;
+    std::unique_ptr<chrovant::app::ScreenOnWhileCounting> m_screenOn;
+    std::unique_ptr<chrovant::window::MainPlacement> m_placement;
     chrovant::Colour m_colour = chrovant::Colour::clBtnText;
     bool m_shown = false;
-    // While a command from outside runs: the user stays in the program they are in.
-    bool m_drivenFromOutside = false;
-    bool m_timer1Enabled = false;
-    int m_timer1Period = 10;
 };
 
 // The one main window and the clock state its handlers work on.

@@ -9,4 +9,8 @@ namespace chrovant {
 void createForms();
 void destroyForms();
 
+// Keeps the three windows above other programs' windows, or no longer;
+// false where the window system does not allow it.
+bool keepFormsAboveOthers(bool above);
+
 } // namespace chrovant

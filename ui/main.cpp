@@ -63,7 +63,7 @@ int main(int argc, char **argv)
     std::unique_ptr<chrovant::Commands> commands;
     try {
         chrovant::createForms();
-        if (commandLine->onTop && !Form1->keepAboveOthers(true))
+        if (commandLine->onTop && !chrovant::keepFormsAboveOthers(true))
             chrovant::remote::say(QStringLiteral("Wayland ではウィンドウを手前に表示し続けられません (no Wayland "
                                                  "protocol lets a program keep its window above others)"));
         commands = std::make_unique<chrovant::Commands>();

@@ -11,15 +11,23 @@
 
 namespace chrovant::app {
 
+template <typename Handler> void showingErrors(const Handler &handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        Application::showException(QString::fromUtf8(error.what()));
+    }
+}
+
 template <typename Window, typename... Args> auto guarded(Window *window, void (Window::*handler)(Args...))
 {
-    return [window, handler](Args... args) {
-        try {
-            (window->*handler)(args...);
-        } catch (const std::exception &error) {
-            Application::showException(QString::fromUtf8(error.what()));
-        }
-    };
+    return [window, handler](Args... args) { showingErrors([&] { (window->*handler)(args...); }); };
+}
+
+template <typename... Args> auto guarded(void (*handler)(Args...))
+{
+    return [handler](Args... args) { showingErrors([&] { handler(args...); }); };
 }
 
 } // namespace chrovant::app

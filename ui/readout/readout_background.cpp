@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "readout_background.h"
 
+#include <QApplication>
 #include <QPalette>
+#include <QWidget>
 
 #include <cmath>
 
@@ -29,6 +31,23 @@ QColor readoutBackground(const QPalette &palette)
     const QColor buttonText = palette.color(QPalette::Active, QPalette::ButtonText);
     const double contrastWithWhite = 1.05 / (luminance(buttonText) + 0.05);
     return contrastWithWhite >= kMinContrastWithWhite ? buttonText : QColor(Qt::black);
+}
+
+void paintReadoutBackground(QWidget *window, Colour colour)
+{
+    QPalette background = window->palette();
+    switch (colour) {
+    case Colour::clRed:
+        background.setColor(QPalette::Window, Qt::red);
+        break;
+    case Colour::clBlue:
+        background.setColor(QPalette::Window, Qt::blue);
+        break;
+    case Colour::clBtnText:
+        background.setColor(QPalette::Window, readoutBackground(QApplication::palette()));
+        break;
+    }
+    window->setPalette(background);
 }
 
 } // namespace chrovant::readout

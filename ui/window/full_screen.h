@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Full screen and back: the window leaves it for the state it had before,
 // normal or maximised, and the window manager gives back the size it kept.
+// F11 toggles it and Esc leaves it, from whichever child has the keys.
 #pragma once
 
 #include <QObject>
@@ -16,7 +17,11 @@ public:
     explicit FullScreen(QWidget *window);
 
     void toggle();
-    void leave();
+    // Whether the window was full screen.
+    bool leave();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *m_window;

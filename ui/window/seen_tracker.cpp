@@ -7,7 +7,7 @@
 
 namespace chrovant::window {
 
-SeenTracker::SeenTracker(QWidget *window) : QObject(window), m_window(window)
+SeenTracker::SeenTracker(QWidget *window, QObject *parent) : QObject(parent), m_window(window)
 {
     window->installEventFilter(this);
 }

@@ -14,7 +14,8 @@ class SeenTracker final : public QObject {
     Q_DISABLE_COPY_MOVE(SeenTracker)
 
 public:
-    explicit SeenTracker(QWidget *window);
+    // Watches `window`, owned by parent.
+    SeenTracker(QWidget *window, QObject *parent);
     ~SeenTracker() override = default;
 
     [[nodiscard]] bool seen() const { return m_seen; }

@@ -9,6 +9,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QWidget>
 #include <QWindow>
 
@@ -83,6 +84,8 @@ void requestClientSize(QWidget *window, QSize client)
         window->resize(client);
 }
 
+namespace {
+
 QPoint popupPosition(const QWidget *window, QPoint click, QSize size)
 {
     if (!isWayland())
@@ -91,8 +94,6 @@ QPoint popupPosition(const QWidget *window, QPoint click, QSize size)
         layout::popupWithin({window->width(), window->height()}, {click.x(), click.y()}, {size.width(), size.height()});
     return {at.x, at.y};
 }
-
-namespace {
 
 void raiseNow(QWidget *window)
 {
@@ -144,6 +145,13 @@ private:
 };
 
 } // namespace
+
+void useContextMenu(QWidget *window, QMenu *menu)
+{
+    QObject::connect(window, &QWidget::customContextMenuRequested, window, [window, menu](QPoint click) {
+        menu->popup(window->mapToGlobal(popupPosition(window, click, menu->sizeHint())));
+    });
+}
 
 bool keepAbove(QWidget *window, bool above)
 {

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QAbstractNativeEventFilter;
+class QMenu;
 class QString;
 class QWidget;
 
@@ -45,11 +46,11 @@ void askFrameBeforeShowing(QWidget *window);
 // reports it.
 void requestClientSize(QWidget *window, QSize client);
 
-// Where a popup of `size` opened at `click` in the window goes: where it is,
-// where Qt keeps popups on the screen itself; in the window, where the
-// window system keeps from the program where the window and the screen's
+// Opens `menu` whenever the user asks for the window's context menu: at the
+// click, where Qt keeps popups on the screen itself; inside the window, where
+// the window system keeps from the program where the window and the screen's
 // edge are (Wayland) and would cut the popup at the edge.
-[[nodiscard]] QPoint popupPosition(const QWidget *window, QPoint click, QSize size);
+void useContextMenu(QWidget *window, QMenu *menu);
 
 // Raises a window just shown above the others, leaving the keys where they
 // are.
