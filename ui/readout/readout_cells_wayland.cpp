@@ -1,153 +1,25 @@
 // SPDX-License-Identifier: MIT
-#include "cell_images.h"
 #include "glyph_set.h"
 #include "native/wayland_connection.h"
 #include "readout_cells.h"
-#include "shared_cache.h"
+#include "wayland_cell_buffers.h"
 
-#include <QPainter>
 #include <QSysInfo>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <QtDebug>
 
 #include <viewporter-client-protocol.h>
 #include <wayland-client.h>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <array>
-#include <limits>
-#include <string_view>
+#include <chrono>
+#include <cstdint>
 #include <utility>
 
 namespace chrovant::readout {
 
 namespace {
-
-// QImage's RGB32 and ARGB32_Premultiplied are Wayland's XRGB8888 and
-// ARGB8888 in a little-endian machine's memory.
-wl_buffer *bufferHolding(wl_shm *shm, const QImage &image, wl_shm_format format)
-{
-    const auto bytes = static_cast<std::size_t>(image.sizeInBytes());
-    const int fd = memfd_create("chrovant-cell", MFD_CLOEXEC);
-    if (fd < 0)
-        return nullptr;
-    std::size_t written = 0;
-    while (written < bytes) {
-        const ssize_t now = write(fd, image.constBits() + written, bytes - written);
-        if (now <= 0)
-            break;
-        written += static_cast<std::size_t>(now);
-    }
-    wl_buffer *buffer = nullptr;
-    if (written == bytes) {
-        wl_shm_pool *pool = wl_shm_create_pool(shm, fd, static_cast<std::int32_t>(bytes));
-        buffer = wl_shm_pool_create_buffer(pool, 0, image.width(), image.height(),
-                                           static_cast<std::int32_t>(image.bytesPerLine()), format);
-        // The buffer keeps the memory.
-        wl_shm_pool_destroy(pool);
-    }
-    close(fd);
-    return buffer;
-}
-
-// Every character's cell as a buffer, made at once and shared like the
-// glyphs. Each cell reaches up to a row of the background above every
-// character's ink: its first pixel, which a character's surface shrinks to
-// when its place shows another character, is background wherever it lies.
-class CellBuffers {
-public:
-    struct Cell {
-        wl_buffer *buffer = nullptr; // none for a blank
-        QRect area;                  // from the top left of the character's ink
-    };
-
-    CellBuffers(wl_shm *shm, const std::shared_ptr<GlyphSet> &glyphs, const QColor &background)
-        : m_images(glyphs, background)
-    {
-        constexpr std::string_view kShown = "0123456789: ";
-        std::array<CellImages::Cell, GlyphSet::kCharacters> made;
-        // From the baseline, as every place's cells stand on one.
-        const auto topOf = [&](char character) {
-            return glyphs->glyph(character).deviceOffset.y() + made[GlyphSet::indexOf(character)].area.top();
-        };
-        int backgroundRow = std::numeric_limits<int>::max();
-        for (char character : kShown) {
-            made[GlyphSet::indexOf(character)] = m_images.make(character);
-            if (!made[GlyphSet::indexOf(character)].image.isNull())
-                backgroundRow = std::min(backgroundRow, topOf(character) - 1);
-        }
-        for (char character : kShown) {
-            const CellImages::Cell &ink = made[GlyphSet::indexOf(character)];
-            if (ink.image.isNull())
-                continue;
-            const int above = topOf(character) - backgroundRow;
-            QImage image(ink.image.width(), ink.image.height() + above, QImage::Format_RGB32);
-            image.fill(background);
-            QPainter(&image).drawImage(0, above, ink.image);
-            Cell &cell = m_cells[GlyphSet::indexOf(character)];
-            cell = {bufferHolding(shm, image, WL_SHM_FORMAT_XRGB8888), ink.area.adjusted(0, -above, 0, 0)};
-            if (!cell.buffer)
-                qWarning("chrovant: no shared memory for the readout's character '%c'", character);
-        }
-    }
-    ~CellBuffers()
-    {
-        for (const Cell &cell : m_cells) {
-            if (cell.buffer)
-                wl_buffer_destroy(cell.buffer);
-        }
-    }
-    CellBuffers(const CellBuffers &) = delete;
-    CellBuffers &operator=(const CellBuffers &) = delete;
-
-    [[nodiscard]] bool madeFrom(const GlyphSet &glyphs, const QColor &background) const
-    {
-        return m_images.madeFrom(glyphs, background);
-    }
-    [[nodiscard]] const Cell &cell(char character) const { return m_cells[GlyphSet::indexOf(character)]; }
-
-private:
-    CellImages m_images;
-    std::array<Cell, GlyphSet::kCharacters> m_cells{};
-};
-
-std::shared_ptr<CellBuffers> sharedCells(wl_shm *shm, const std::shared_ptr<GlyphSet> &glyphs, const QColor &background)
-{
-    static SharedCache<CellBuffers> sets;
-    return sets.get([&](const CellBuffers &set) { return set.madeFrom(*glyphs, background); },
-                    [&] { return std::make_shared<CellBuffers>(shm, glyphs, background); });
-}
-
-// A surface of the program's own, placed on a parent, that takes no input:
-// clicks belong to the window below.
-struct ChildSurface {
-    wl_surface *surface = nullptr;
-    wl_subsurface *subsurface = nullptr;
-    wp_viewport *viewport = nullptr; // a character's, which shrinks it
-
-    void make(const native::WaylandGlobals &globals, wl_surface *parent)
-    {
-        surface = wl_compositor_create_surface(globals.compositor);
-        subsurface = wl_subcompositor_get_subsurface(globals.subcompositor, surface, parent);
-        wl_region *nothing = wl_compositor_create_region(globals.compositor);
-        wl_surface_set_input_region(surface, nothing);
-        wl_region_destroy(nothing);
-    }
-    void destroy()
-    {
-        if (viewport)
-            wp_viewport_destroy(viewport);
-        if (subsurface)
-            wl_subsurface_destroy(subsurface);
-        if (surface)
-            wl_surface_destroy(surface);
-        *this = {};
-    }
-};
 
 // The field is a sub-surface of the window's surface, with a clear pixel
 // only to be shown. Each place of the field has a sub-surface of the field's
@@ -157,9 +29,20 @@ struct ChildSurface {
 // gets no buffer, so none comes back released, and nothing wakes the
 // program's Wayland threads. The window's own pixels, painted by Qt, are the
 // background around the cells.
+//
+// The count changes faster than a screen shows: a change is committed only
+// once the compositor has shown the last one (its frame callback), the
+// newest reading then, so the compositor gets one commit a frame. A frame
+// that does not come (a hidden window, a compositor that stops sending
+// them) holds nothing back for longer than kFrameWait.
 class WaylandReadoutCells final : public ReadoutCells {
 public:
-    explicit WaylandReadoutCells(const native::WaylandGlobals &globals) : m_globals(globals) {}
+    explicit WaylandReadoutCells(const native::WaylandGlobals &globals) : m_globals(globals)
+    {
+        m_frameWait.setSingleShot(true);
+        m_frameWait.setInterval(kFrameWait);
+        m_frameWait.callOnTimeout([this] { showLatest(); });
+    }
     ~WaylandReadoutCells() override
     {
         destroySurfaces();
@@ -206,9 +89,21 @@ public:
         m_cells = sharedCells(m_globals.shm, glyphs, background);
     }
 
-    void showAll(const Placement &placement, QSize) override { show(placement); }
+    void showAll(const Placement &placement, QSize) override
+    {
+        m_behind = false;
+        show(placement);
+    }
 
-    void showChanged(const Placement &, const Placement &after) override { show(after); }
+    void showChanged(const Placement &, const Placement &after) override
+    {
+        if (m_frameWait.isActive()) {
+            m_latest = after;
+            m_behind = true;
+            return;
+        }
+        show(after);
+    }
 
     // Qt may make the window's surface anew when it shows it again.
     void hide() override
@@ -245,6 +140,7 @@ private:
 
     void destroySurfaces()
     {
+        forgetFrame();
         destroyCharacters();
         m_field.destroy();
         m_parent = nullptr;
@@ -284,7 +180,7 @@ private:
         const wl_fixed_t one = wl_fixed_from_int(1);
         wp_viewport_set_source(character.child.viewport, 0, 0, one, one);
         wp_viewport_set_destination(character.child.viewport, 1, 1);
-        wl_surface_commit(character.child.surface);
+        commit(character.child.surface);
     }
 
     void grow(Character &character, QSize size)
@@ -293,7 +189,42 @@ private:
         wp_viewport_set_source(character.child.viewport, unset, unset, unset, unset);
         wp_viewport_set_destination(character.child.viewport, -1, -1);
         wl_surface_damage(character.child.surface, 0, 0, size.width(), size.height());
-        wl_surface_commit(character.child.surface);
+        commit(character.child.surface);
+    }
+
+    // The first commit of a change asks when the compositor shows it; every
+    // surface a change commits is shown in the same frame.
+    void commit(wl_surface *surface)
+    {
+        if (!m_frame) {
+            static const wl_callback_listener listener{[](void *cells, wl_callback *, std::uint32_t) {
+                static_cast<WaylandReadoutCells *>(cells)->frameShown();
+            }};
+            m_frame = wl_surface_frame(surface);
+            wl_callback_add_listener(m_frame, &listener, this);
+            m_frameWait.start();
+        }
+        wl_surface_commit(surface);
+    }
+
+    void frameShown()
+    {
+        forgetFrame();
+        showLatest();
+    }
+
+    void showLatest()
+    {
+        if (std::exchange(m_behind, false))
+            show(m_latest);
+    }
+
+    // A frame asked for and not yet shown is never waited for again.
+    void forgetFrame()
+    {
+        if (m_frame)
+            wl_callback_destroy(std::exchange(m_frame, nullptr));
+        m_frameWait.stop();
     }
 
     // No allocation once each place has shown each of its characters: the
@@ -317,7 +248,7 @@ private:
             const QPoint at = shown.origin + cell.area.topLeft();
             if (at != now.at) {
                 wl_subsurface_set_position(now.child.subsurface, at.x(), at.y());
-                wl_surface_commit(m_field.surface);
+                commit(m_field.surface);
                 now.at = at;
             }
             grow(now, cell.area.size());
@@ -327,6 +258,8 @@ private:
     }
 
     static constexpr QPoint kNowhere{-1000000, -1000000};
+    // Some frames of a 30 Hz screen, and the longest a reading stays unshown.
+    static constexpr std::chrono::milliseconds kFrameWait{100};
 
     const native::WaylandGlobals &m_globals;
     wl_buffer *m_clear = nullptr;
@@ -337,6 +270,11 @@ private:
     std::array<Place, kMaxFieldLength> m_places;
     Placement m_shown{};
     std::array<Character *, kMaxFieldLength> m_whole{};
+    wl_callback *m_frame = nullptr;
+    QTimer m_frameWait;
+    // The newest reading, not yet committed while a frame is awaited.
+    Placement m_latest{};
+    bool m_behind = false;
 };
 
 } // namespace
