@@ -68,6 +68,7 @@ TForm1::TForm1(QWidget *parent)
     window::applyDescriptionProperties(this);
     for (ReadoutLabel *digits : {ui->Label1, ui->Label2, ui->Label5})
         window::useHalfWidthDigits(digits);
+    m_tickTimer->paceBy({ui->Label1, ui->Label2, ui->Label5});
     readout::paintReadoutBackground(this, m_colour);
 
     // The description's size is an outer size, and the first layout settles

@@ -2,13 +2,24 @@
 #include "tick_timer.h"
 
 #include "guarded.h"
+#include "readout/readout_label.h"
 #include "wall_clock_watch.h"
 #include "window/seen_tracker.h"
 
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace chrovant::app {
+
+namespace {
+
+// Some frames of a slow screen: a frame that does not come (a compositor
+// that stops saying) holds the readout back no longer.
+constexpr int kFrameWait = 100;
+
+} // namespace
 
 TickTimer::TickTimer(QWidget *window, Schedule schedule)
     : QObject(window), m_schedule(std::move(schedule)), m_timer1(new QTimer(this)),
@@ -46,11 +57,23 @@ bool TickTimer::everyPeriod() const
     return m_timer1->isActive() && !m_timer1->isSingleShot();
 }
 
+void TickTimer::paceBy(const QList<readout::ReadoutLabel *> &fields)
+{
+    m_fields = fields;
+    for (readout::ReadoutLabel *field : fields)
+        connect(field, &readout::ReadoutLabel::frameShown, this, &TickTimer::frameShown);
+}
+
 void TickTimer::arm()
 {
+    m_byFrames = false;
     const std::optional<TickTiming> next = m_enabled ? m_schedule(m_period, m_seen->seen()) : std::nullopt;
     if (!next) {
         m_timer1->stop();
+        return;
+    }
+    if (next->repeating && readoutAwaitsFrame()) {
+        waitForFrame();
         return;
     }
     // A running period goes on unbroken, as the readout's cadence does.
@@ -58,6 +81,30 @@ void TickTimer::arm()
         return;
     m_timer1->setSingleShot(!next->repeating);
     m_timer1->start(next->milliseconds);
+}
+
+bool TickTimer::readoutAwaitsFrame() const
+{
+    return std::any_of(m_fields.cbegin(), m_fields.cend(),
+                       [](const readout::ReadoutLabel *field) { return field->awaitsFrame(); });
+}
+
+// A countdown still ends on time: the moment its tick is due even unseen.
+void TickTimer::waitForFrame()
+{
+    m_byFrames = true;
+    const std::optional<TickTiming> end = m_schedule(m_period, false);
+    m_timer1->setSingleShot(true);
+    m_timer1->start(end ? std::min(end->milliseconds, kFrameWait) : kFrameWait);
+}
+
+// Ticks from the event loop, not from inside the window system's event.
+void TickTimer::frameShown()
+{
+    if (m_byFrames && m_timer1->isActive()) {
+        m_byFrames = false;
+        m_timer1->start(0);
+    }
 }
 
 // The first frame after a time unseen shows the present.

@@ -2,11 +2,14 @@
 // When the main window's tick runs. Timer1 wakes the program only for a
 // change someone can see, or for the end of a countdown; the present is
 // shown at once after a start, when the readout comes back into sight, and
-// when the wall clock jumps.
+// when the wall clock jumps. Where the window system tells when it has shown
+// the readout's last change, a tick due at every period waits for that
+// instead: a screen shows no more readings than its frames.
 #pragma once
 
 #include "tick_schedule.h"
 
+#include <QList>
 #include <QObject>
 
 #include <functional>
@@ -15,6 +18,9 @@
 class QTimer;
 class QWidget;
 
+namespace chrovant::readout {
+class ReadoutLabel;
+}
 namespace chrovant::window {
 class SeenTracker;
 }
@@ -41,17 +47,25 @@ public:
     [[nodiscard]] bool everyPeriod() const;
     // Waits for the next tick, after each tick.
     void arm();
+    // The fields whose shown frames pace the tick where they say when.
+    void paceBy(const QList<readout::ReadoutLabel *> &fields);
 
 signals:
     void due();
 
 private:
+    [[nodiscard]] bool readoutAwaitsFrame() const;
+    void waitForFrame();
+    void frameShown();
     void readoutSeenChanged();
     void wallClockJumped();
 
     Schedule m_schedule;
     QTimer *m_timer1;
     window::SeenTracker *m_seen;
+    QList<readout::ReadoutLabel *> m_fields;
+    // Timer1 waits for a frame, and for kFrameWait where none comes.
+    bool m_byFrames = false;
     bool m_enabled = false;
     int m_period = 10;
 };

@@ -18,6 +18,7 @@
 #include <QColor>
 #include <QSize>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -53,6 +54,11 @@ public:
     virtual void showChanged(const Placement &before, const Placement &after) = 0;
     // Nothing, while the field is hidden.
     virtual void hide() = 0;
+
+    // Where the window system tells when it has shown a change: whether a
+    // change shown now would wait for that, and what to call when it comes.
+    [[nodiscard]] virtual bool awaitsFrame() const { return false; }
+    virtual void callOnFrameShown(std::function<void()> /*shown*/) {}
 };
 
 // Each platform's cells, none off it; ReadoutCells::make() tries them in turn.

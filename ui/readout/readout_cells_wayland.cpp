@@ -15,6 +15,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 namespace chrovant::readout {
@@ -104,6 +105,10 @@ public:
         }
         show(after);
     }
+
+    bool awaitsFrame() const override { return m_frameWait.isActive(); }
+
+    void callOnFrameShown(std::function<void()> shown) override { m_frameShown = std::move(shown); }
 
     // Qt may make the window's surface anew when it shows it again.
     void hide() override
@@ -211,6 +216,8 @@ private:
     {
         forgetFrame();
         showLatest();
+        if (m_frameShown)
+            m_frameShown();
     }
 
     void showLatest()
@@ -272,6 +279,7 @@ private:
     std::array<Character *, kMaxFieldLength> m_whole{};
     wl_callback *m_frame = nullptr;
     QTimer m_frameWait;
+    std::function<void()> m_frameShown;
     // The newest reading, not yet committed while a frame is awaited.
     Placement m_latest{};
     bool m_behind = false;

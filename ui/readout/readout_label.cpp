@@ -22,6 +22,8 @@ ReadoutLabel::ReadoutLabel(QWidget *parent, Drawing drawing) : QWidget(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (drawing == Drawing::Fastest)
         m_cells = ReadoutCells::make();
+    if (m_cells)
+        m_cells->callOnFrameShown([this] { emit frameShown(); });
     if (m_cells && m_cells->drawsInOwnWindow()) {
         // A window of the field's own, which Qt neither fills nor paints.
         setAttribute(Qt::WA_DontCreateNativeAncestors);
@@ -173,6 +175,11 @@ void ReadoutLabel::drawAllFromCells()
 
 // The window system's pixels are not as the cells are made: Qt paints the
 // field.
+bool ReadoutLabel::awaitsFrame() const
+{
+    return m_cells && m_cells->awaitsFrame();
+}
+
 void ReadoutLabel::dropCells()
 {
     const bool ownWindow = m_cells->drawsInOwnWindow();

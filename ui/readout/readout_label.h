@@ -45,8 +45,14 @@ public:
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] bool drawsInWindowSystem() const { return m_cells != nullptr; }
+    // Whether the text's last change waits to be shown in the window
+    // system's next frame, which frameShown() then says.
+    [[nodiscard]] bool awaitsFrame() const;
     // None while the field's own window is drawn by the window system.
     [[nodiscard]] QPaintEngine *paintEngine() const override;
+
+signals:
+    void frameShown();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
