@@ -49,14 +49,17 @@ def test(s, program):
 
     # Counting in hundredths for two seconds in the second window, which has
     # the keys; one virtual keyboard, which the window takes before the first
-    # key. A tick hands sway no buffer: each character's surface keeps its
-    # cell and is only grown or shrunk.
+    # key. A tick hands sway no buffer: each character's surface is given
+    # its cell once, when it is made, and is then only grown or shrunk; the
+    # few other buffers are the window's own and the fields' clear pixels.
     subprocess.run(["wtype", "-s", "1000", "-k", "Return", "-s", "2000", "-k", "Return"], check=True)
     log = s.log_of("program2.log")
+    made = len(re.findall(r"\.get_viewport\(", log))
     resized = len(re.findall(r"wp_viewport[@#][0-9]*\.set_destination", log))
     attached = len(re.findall(r"wl_surface[@#][0-9]*\.attach\(wl_buffer", log))
-    s.check(resized >= 100 and attached <= resized // 4, "counting attaches no buffer on a tick",
-            f"{attached} buffers attached, {resized} characters grown or shrunk")
+    s.check(resized >= 100 and attached - made <= 20, "counting attaches no buffer on a tick",
+            f"{attached} buffers attached to {made} characters' surfaces and others, "
+            f"{resized} characters grown or shrunk")
 
     # A lap at rest, then the show-laps button.
     subprocess.run(["wtype", "-s", "500", "-k", "l", "-s", "500", "-k", "Right", "-s", "300", "-k", "Return"],

@@ -4,6 +4,8 @@
 #include "readout_cells.h"
 #include "wayland_cell_buffers.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QSysInfo>
 #include <QTimer>
 #include <QWidget>
@@ -21,6 +23,21 @@
 namespace chrovant::readout {
 
 namespace {
+
+// The readout's frame callbacks come on a queue of its own, dispatched each
+// time the program has handled what woke it: Qt 6.8 keeps its objects on a
+// queue of its own and leaves the default one undispatched.
+wl_event_queue *frameQueue(wl_display *display)
+{
+    static wl_event_queue *const queue = [display] {
+        wl_event_queue *made = wl_display_create_queue(display);
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                         QCoreApplication::instance(),
+                         [display, made] { wl_display_dispatch_queue_pending(display, made); });
+        return made;
+    }();
+    return queue;
+}
 
 // The field is a sub-surface of the window's surface, with a clear pixel
 // only to be shown. Each place of the field has a sub-surface of the field's
@@ -185,7 +202,7 @@ private:
         const wl_fixed_t one = wl_fixed_from_int(1);
         wp_viewport_set_source(character.child.viewport, 0, 0, one, one);
         wp_viewport_set_destination(character.child.viewport, 1, 1);
-        commit(character.child.surface);
+        wl_surface_commit(character.child.surface);
     }
 
     void grow(Character &character, QSize size)
@@ -194,18 +211,20 @@ private:
         wp_viewport_set_source(character.child.viewport, unset, unset, unset, unset);
         wp_viewport_set_destination(character.child.viewport, -1, -1);
         wl_surface_damage(character.child.surface, 0, 0, size.width(), size.height());
-        commit(character.child.surface);
+        commitShowing(character.child.surface);
     }
 
-    // The first commit of a change asks when the compositor shows it; every
-    // surface a change commits is shown in the same frame.
-    void commit(wl_surface *surface)
+    // The first character a change grows asks when the compositor shows it,
+    // as every surface a change commits is shown in the same frame; not one
+    // it shrinks, which weston may find hidden and never tell of.
+    void commitShowing(wl_surface *surface)
     {
         if (!m_frame) {
             static const wl_callback_listener listener{[](void *cells, wl_callback *, std::uint32_t) {
                 static_cast<WaylandReadoutCells *>(cells)->frameShown();
             }};
             m_frame = wl_surface_frame(surface);
+            wl_proxy_set_queue(reinterpret_cast<wl_proxy *>(m_frame), frameQueue(m_globals.display));
             wl_callback_add_listener(m_frame, &listener, this);
             m_frameWait.start();
         }
@@ -255,7 +274,7 @@ private:
             const QPoint at = shown.origin + cell.area.topLeft();
             if (at != now.at) {
                 wl_subsurface_set_position(now.child.subsurface, at.x(), at.y());
-                commit(m_field.surface);
+                wl_surface_commit(m_field.surface);
                 now.at = at;
             }
             grow(now, cell.area.size());
