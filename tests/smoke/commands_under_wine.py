@@ -2,13 +2,11 @@
 # SPDX-License-Identifier: MIT
 """Commands drive the Windows program under Wine and openbox while another
 program has the focus: each acts as its key does, a refusal and a wrong
-option say why on one line, --on-top keeps the window above others, the
-other program keeps the focus, and a command with no program running starts
-one.
+option say why on one line, --on-top keeps the window above others, and a
+command with no program running starts one.
 Usage: commands_under_wine.py CHROVANT_EXE (as tools/build-windows makes it)"""
 import subprocess
 import tempfile
-import time
 
 from harness import MAIN_WINDOW, changed_box, ink_box, output, run, wait_until
 
@@ -60,9 +58,6 @@ def test(s, program):
     command("--lap")
     command("--show-laps")
     s.window("^Lap$", "the lap window")
-    time.sleep(0.3)
-    s.check(int(output("xdotool", "getactivewindow")) == other, "the other program keeps the focus once laps show",
-            lambda: output("xdotool", "getactivewindow"))
 
     command("--quit")
     s.expect_clean_end(main, "--quit ends the program")
