@@ -39,12 +39,14 @@ def test(s, program):
                               timeout=60)
         s.check(done.returncode == 0, f"{' '.join(arguments)} is done", done.stderr)
 
+    # The program's tile alone: the terminal beside it has a cursor that blinks.
+    tile = "{x},{y} {width}x{height}".format(**view("chrovant")["rect"])
     command("--start-stop")
-    s.check(s.counting(None), "the count runs after --start-stop")
+    s.check(s.counting(tile), "the count runs after --start-stop")
     s.check(wait_until(lambda: view("chrovant")["inhibit_idle"], 5), "the main window holds an idle inhibitor while counting")
     s.check(view(TERMINAL)["focused"], "the other program keeps the focus")
     command("--start-stop")
-    s.check(not s.counting(None), "the count stands after the second --start-stop")
+    s.check(not s.counting(tile), "the count stands after the second --start-stop")
     s.check(wait_until(lambda: view("chrovant")["inhibit_idle"] is False, 5), "the inhibitor goes when the count stops")
 
     s.start_program([program, "--on-top"], platform="wayland", log="on-top.log")

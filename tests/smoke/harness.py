@@ -99,9 +99,11 @@ def output(*command, **options):
 
 def screenshot(window=None):
     """The window's pixels (the whole screen without one) as a PPM image:
-    from the X server, or from sway where it runs."""
-    if window is None and "SWAYSOCK" in os.environ:
-        return subprocess.run(["grim", "-t", "ppm", "-"], check=True, stdout=subprocess.PIPE).stdout
+    from the X server, or from sway where it runs, where the window is given
+    as its place on the screen, "X,Y WxH"."""
+    if "SWAYSOCK" in os.environ:
+        return subprocess.run(["grim", *(["-g", window] if window else []), "-t", "ppm", "-"], check=True,
+                              stdout=subprocess.PIPE).stdout
     return subprocess.run(["import", "-window", str(window or "root"), "ppm:-"], check=True,
                           stdout=subprocess.PIPE).stdout
 
