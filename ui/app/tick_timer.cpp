@@ -2,6 +2,7 @@
 #include "tick_timer.h"
 
 #include "guarded.h"
+#include "readout/readout_cells.h"
 #include "readout/readout_label.h"
 #include "wall_clock_watch.h"
 #include "window/seen_tracker.h"
@@ -12,14 +13,6 @@
 #include <algorithm>
 
 namespace chrovant::app {
-
-namespace {
-
-// Some frames of a slow screen: a frame that does not come (a compositor
-// that stops saying) holds the readout back no longer.
-constexpr int kFrameWait = 100;
-
-} // namespace
 
 TickTimer::TickTimer(QWidget *window, Schedule schedule)
     : QObject(window), m_schedule(std::move(schedule)), m_timer1(new QTimer(this)),
@@ -89,13 +82,15 @@ bool TickTimer::readoutAwaitsFrame() const
                        [](const readout::ReadoutLabel *field) { return field->awaitsFrame(); });
 }
 
-// A countdown still ends on time: the moment its tick is due even unseen.
+// A frame that does not come holds the tick back as long as the readout;
+// a countdown still ends on time: the moment its tick is due even unseen.
 void TickTimer::waitForFrame()
 {
     m_byFrames = true;
+    const auto frameWait = static_cast<int>(readout::kFrameWait.count());
     const std::optional<TickTiming> end = m_schedule(m_period, false);
     m_timer1->setSingleShot(true);
-    m_timer1->start(end ? std::min(end->milliseconds, kFrameWait) : kFrameWait);
+    m_timer1->start(end ? std::min(end->milliseconds, frameWait) : frameWait);
 }
 
 // Ticks from the event loop, not from inside the window system's event.

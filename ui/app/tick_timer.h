@@ -64,7 +64,7 @@ private:
     QTimer *m_timer1;
     window::SeenTracker *m_seen;
     QList<readout::ReadoutLabel *> m_fields;
-    // Timer1 waits for a frame, and for kFrameWait where none comes.
+    // Timer1 waits for a frame, and for readout::kFrameWait where none comes.
     bool m_byFrames = false;
     bool m_enabled = false;
     int m_period = 10;

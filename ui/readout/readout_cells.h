@@ -18,6 +18,7 @@
 #include <QColor>
 #include <QSize>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -26,6 +27,10 @@ class QWidget;
 namespace chrovant::readout {
 
 class GlyphSet;
+
+// The longest a change waits for the window system to show the last one:
+// some frames of a 30 Hz screen.
+inline constexpr std::chrono::milliseconds kFrameWait{100};
 
 class ReadoutCells {
 public:

@@ -15,7 +15,6 @@
 #include <wayland-client.h>
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -284,8 +283,6 @@ private:
     }
 
     static constexpr QPoint kNowhere{-1000000, -1000000};
-    // Some frames of a 30 Hz screen, and the longest a reading stays unshown.
-    static constexpr std::chrono::milliseconds kFrameWait{100};
 
     const native::WaylandGlobals &m_globals;
     wl_buffer *m_clear = nullptr;

@@ -173,13 +173,13 @@ void ReadoutLabel::drawAllFromCells()
     m_cells->showAll(placement, (QSizeF(size()) * m_glyphs->pixelRatio()).toSize() + QSize(1, 1));
 }
 
-// The window system's pixels are not as the cells are made: Qt paints the
-// field.
 bool ReadoutLabel::awaitsFrame() const
 {
     return m_cells && m_cells->awaitsFrame();
 }
 
+// The window system's pixels are not as the cells are made: Qt paints the
+// field.
 void ReadoutLabel::dropCells()
 {
     const bool ownWindow = m_cells->drawsInOwnWindow();
