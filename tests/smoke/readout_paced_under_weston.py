@@ -5,7 +5,8 @@ compositor draws, not at each 10 ms tick of the count: while it counts in
 hundredths under weston (its X11 back end, in Xvfb, for the keyboard) on a
 busy machine, the program's own Wayland log shows a new reading in every
 frame that weston's demo client weston-simple-shm, drawing in every frame,
-hears of, and no more readings than frames."""
+hears of, and no more readings than frames it was shown in; the readout on
+weston's screen counts."""
 import re
 import time
 
@@ -53,6 +54,8 @@ def test(s, program):
     s.keys("Return")
     if not wait_until(lambda: len(readout_timeline(s.log_of("requests.log"))[1]) > 50, 10):
         raise Abort("the count did not start, or no frame callback was answered")
+    # What the log says is drawn is seen: the readout on weston's screen counts.
+    s.check(s.counting(s.find_window("weston", by="class"), 1), "the readout counts on weston's screen")
     # Weston's own demo draws in every frame weston makes: its frames are the
     # compositor's.
     s.start(["weston-simple-shm"], log="frames.log", env={"WAYLAND_DEBUG": "client"})
@@ -71,8 +74,10 @@ def test(s, program):
     # A busy machine may miss a frame now and then.
     s.check(len(frames) >= 0.9 * len(drawn) and len(drawn) >= 40, "a new reading shows in every frame weston draws",
             f"{len(frames)} of {len(drawn)} frames")
-    s.check(readings <= len(drawn) + 2, "one reading a frame, not one a tick",
-            f"{readings} readings for {len(drawn)} frames")
+    # weston-simple-shm, busy too, may miss a frame the readout was shown in:
+    # the readings are held to the readout's own frames.
+    s.check(readings <= len(frames) + 2, "one reading a frame, not one a tick",
+            f"{readings} readings for {len(frames)} frames")
 
 
 run(test)
